@@ -1,0 +1,52 @@
+# Two commands for a newcomer: `make demo` and `make test`.
+# Both install the Debian packages the build needs when run as root.
+
+PACKAGES := build-essential cmake ninja-build pkg-config \
+	libfreetype-dev libharfbuzz-dev libfontconfig-dev libpng-dev \
+	nlohmann-json3-dev libboost-dev libpugixml-dev \
+	libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core
+
+JOBS ?= $(shell nproc)
+BUILD ?= build
+ASAN_BUILD ?= build-asan
+
+.PHONY: all deps build build-asan test test-fast test-asan demo bench format clean
+
+all: build
+
+deps:
+	@scripts/deps.sh $(PACKAGES)
+
+$(BUILD)/build.ninja: | deps
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+build: deps $(BUILD)/build.ninja
+	cmake --build $(BUILD) -j $(JOBS)
+
+$(ASAN_BUILD)/build.ninja: | deps
+	cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DOVRETTES_SANITIZE=ON \
+		-DOVRETTES_BENCHMARKS=OFF
+
+build-asan: deps $(ASAN_BUILD)/build.ninja
+	cmake --build $(ASAN_BUILD) -j $(JOBS)
+
+test-fast: build
+	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+
+test-asan: build-asan
+	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+		ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
+
+test: test-fast test-asan
+
+demo: build
+	$(BUILD)/apps/ovrettes-demo
+
+bench: build
+	$(BUILD)/bench/ovrettes-bench
+
+format:
+	git ls-files '*.cpp' '*.h' | xargs clang-format -i
+
+clean:
+	rm -rf $(BUILD) $(ASAN_BUILD)
