@@ -3,7 +3,7 @@
 
 PACKAGES := build-essential cmake ninja-build pkg-config \
 	libfreetype-dev libharfbuzz-dev libfontconfig-dev libpng-dev \
-	nlohmann-json3-dev libboost-dev libpugixml-dev \
+	nlohmann-json3-dev libboost-dev libpugixml-dev librsvg2-bin \
 	libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core
 
 JOBS ?= $(shell nproc)

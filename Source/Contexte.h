@@ -3,6 +3,7 @@
 // parameter set, the label in progress and its art. A test builds a fresh
 // context instead of resetting anything.
 
+#include "Source/Controles.h"
 #include "Source/OvrettesSuites.h"
 #include "Source/Parametres.h"
 #include "host/Handles.h"
@@ -10,12 +11,37 @@
 
 inline constexpr int kMaxHampes = 30;
 
-// The label in progress, as the tool's gestures leave it.
+// The label in progress, as the tool's gestures leave it. The leaders'
+// lengths and angles and the attach length live in the parameter set.
 struct EtatGeste {
-    ai::RealPoint Clic[kMaxHampes] = {};   // leader tips, in click order
-    ai::int8 NombrePointesMultiples = 0;   // number of leaders N
-    ai::RealPoint PositionCurseur;         // the leaders' common far end
-    bool FlagOrientation = false;          // which end leader carries the attach
+    ai::RealPoint Clic[32] = {};               // leader tips, in click order
+    ai::int8 NombrePointesMultiples = 0;       // number of leaders N
+    bool PointesMultiplesTerminees = true;     // finished: the next press starts a label
+    ai::RealPoint AncienClic;                  // the first click as the hit test gave it
+    bool FlagSurSegment = false;               // first press on a straight foreign segment
+    ai::RealPoint MilieuSegment;               // midpoint of that segment
+    ai::RealPoint PositionCurseur;             // the leaders' common far end
+    double LongueurAttacheEnCours = 0;         // attach length read at the press, points
+    bool FlagOrientation = false;              // which end leader carries the attach
+    bool ModifierTraces = false;               // the gesture modifies an existing label
+    bool ModifierToutesHampes = false;         // ... and moves the common end
+    ai::int8 NumHampeAMod = 0;                 // ... or the tip of this leader
+    double DateInitiale = 0;                   // time of the press, seconds
+    bool CalculerFuturTexte = false;           // a finished label advances the automatic text
+    bool DoitRedessiner = false;               // the next tracking message redraws the label
+};
+
+// What lies under the cursor, recomputed at every tracking message.
+struct ResultatsSurvol {
+    bool SurPoint = false;
+    ai::RealPoint SurPointClique;
+    bool SurSegment = false;
+    ai::RealPoint Provis, Provis2; // end anchors of that segment
+    bool SurBezier = false;
+    bool SurIntersection = false;
+    bool SurModif = false;
+    ai::ArtHandle SurChemin = nullptr;
+    ai::RealPoint PosTexteAnno;
 };
 
 // Art handles of the label in progress, the path styles applied to it, and
@@ -42,4 +68,6 @@ struct Contexte {
     Parametres p;
     EtatGeste g;
     Traces t;
+    ResultatsSurvol survol;
+    Controles c;
 };

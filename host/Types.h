@@ -72,7 +72,7 @@ constexpr Err fourCC(const char (&c)[5]) {
 
 constexpr Err kNoErr = 0;
 constexpr Err kUnhandledMsgErr = fourCC("!MSG"); // 0x214D5347: message not handled
-constexpr Err kOutOfMemoryErr = fourCC("MEM!");  // 0x214D454D
+constexpr Err kOutOfMemoryErr = fourCC("!MEM");  // 0x214D454D
 constexpr Err kCantHappenErr = fourCC("CANT");   // 0x43414E54: unexpected exception
 constexpr Err kBadParameterErr = fourCC("PARM"); // an argument the call cannot take
 constexpr Err kSuiteNotFoundErr = fourCC("S!FD"); // no suite of that name and version

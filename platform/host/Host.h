@@ -1,8 +1,10 @@
 #pragma once
 // The stand-in host: owns every service (document, text, preferences,
-// toolkit, shell) and the suite registry through which the plug-in reaches
-// them. Scripts, tests and the desktop application each build one.
+// toolkit, shell) and the suite registry through which plug-ins reach them,
+// loads plug-in modules and delivers their messages. Scripts, tests and the
+// desktop application each build one.
 
+#include "host/Messages.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Journal.h"
 #include "platform/core/SuiteRegistry.h"
@@ -10,10 +12,22 @@
 #include <filesystem>
 #include <iosfwd>
 #include <memory>
+#include <string>
 
 namespace platform {
 
 class Document;
+class DocumentSuites;
+class TextServices;
+class PreferenceStore;
+class PluginTable;
+class MenuService;
+class ToolService;
+class NotifierService;
+class AnnotatorService;
+class AnnotatorDrawerService;
+class PanelService;
+class InterfaceTheme;
 
 struct HostOptions {
     // The preference file; empty: a fresh file in a new temporary folder.
@@ -31,16 +45,58 @@ struct HostOptions {
 class Host {
 public:
     explicit Host(HostOptions options = {});
+    // Shuts the plug-ins down if that was not done, and writes the preferences.
     ~Host();
     Host(const Host&) = delete;
     Host& operator=(const Host&) = delete;
 
+    // --- Plug-ins.
+    // Loads a module, sends it "Startup"; on failure reports the code on the
+    // error stream, unloads the module and returns the code.
+    ai::Err loadPlugin(const std::filesystem::path& module, const std::string& name);
+    // The same for an entry linked into this program (tests).
+    ai::Err addPlugin(ai::PluginMainProc entry, const std::string& name);
+    // Delivers "AI Application Started Notifier" (once).
+    void start();
+    // The application-shutdown notification, then "Shutdown" to every plug-in
+    // and unloading (once).
+    void shutdown();
+    // Sends a message to the plug-in; the record's MessageData is filled in.
+    ai::Err send(ai::PluginRef plugin, const char* caller, const char* selector, void* message);
+
+    // --- What a user does.
+    // Sends a tool message to the current tool at `cursor` (document points).
+    ai::Err toolEvent(const char* selector, ai::RealPoint cursor, ai::int32 modifiers);
+    ai::Err selectTool(const std::string& title);
+    ai::Err chooseMenu(const std::string& text);
+    void setDarkTheme(bool dark);
+    // Delivers "AI Art Selection Changed Notifier".
+    void selectionChanged();
+    // Writes the preferences if a message changed them.
+    void flushPreferences();
+
+    // --- Services.
     SuiteRegistry& registry();
     Journal& journal();
     const Clock& clock() const;
     // The virtual clock, when the host owns one (null otherwise).
     VirtualClock* virtualClock();
     Document& document();
+    DocumentSuites& documentSuites();
+    // Replaces the document (opening a file); the old one's handles become invalid.
+    void replaceDocument(Document document);
+    TextServices& text();
+    PreferenceStore& preferences();
+    PluginTable& plugins();
+    MenuService& menus();
+    ToolService& tools();
+    NotifierService& notifiers();
+    AnnotatorService& annotators();
+    AnnotatorDrawerService& drawers();
+    PanelService& panels();
+    InterfaceTheme& theme();
+    const HostOptions& options() const;
+    std::ostream& errors();
 
 private:
     struct Impl;

@@ -31,8 +31,9 @@ public:
         ai::int16 n = 0;
         EXPECT_EQ(s_->sAIPath->GetPathSegmentCount(art, &n), ai::kNoErr);
         std::vector<ai::PathSegment> segs(static_cast<size_t>(n));
-        if (n > 0)
+        if (n > 0) {
             EXPECT_EQ(s_->sAIPath->GetPathSegments(art, 0, n, segs.data()), ai::kNoErr);
+        }
         std::vector<ai::RealPoint> pts;
         for (const ai::PathSegment& s : segs)
             pts.push_back(s.p);

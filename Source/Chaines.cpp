@@ -1,0 +1,35 @@
+#include "Source/Chaines.h"
+
+#include "Source/Contexte.h"
+
+#include <stdexcept>
+#include <utility>
+
+std::string CoupeChaine(std::string texte) {
+    if (texte.size() > kLongueurChaineMax)
+        texte.resize(kLongueurChaineMax);
+    return texte;
+}
+
+const std::string& TexteLibreNumero(const Parametres& p, int numero) {
+    const std::string* const presets[] = {
+        &p.PtrTexteLibre1, &p.PtrTexteLibre2,  &p.PtrTexteLibre3, &p.PtrTexteLibre4,
+        &p.PtrTexteLibre5, &p.PtrTexteLibre6,  &p.PtrTexteLibre7, &p.PtrTexteLibre8,
+        &p.PtrTexteLibre9, &p.PtrTexteLibre10,
+    };
+    if (numero < 1 || numero > 10)
+        throw std::out_of_range("free-text preset number");
+    return *presets[numero - 1];
+}
+
+std::string& TexteLibreNumero(Parametres& p, int numero) {
+    return const_cast<std::string&>(TexteLibreNumero(std::as_const(p), numero));
+}
+
+ai::Err DefinirTexteLibre(Contexte& ctx, const std::string& utf8) {
+    std::string roman;
+    if (ai::Err err = ctx.s.sAIUnicodeString->UnicodeToPlatform(utf8, &roman))
+        return err;
+    ctx.p.PtrTexteLibre = std::move(roman);
+    return ai::kNoErr;
+}

@@ -1,0 +1,29 @@
+#pragma once
+// The settings in the host's preference file, under the prefix "BrenxOvr":
+// the startup reader, the first-run writer of the factory defaults, and the
+// writers of the user-drawn shapes' defaults.
+
+struct Contexte;
+
+inline constexpr const char* kPrefixePrefs = "BrenxOvr";
+
+// Reads the whole store into the parameter set; a store without
+// "PanneauVisible" is a first run and gets the factory defaults instead.
+// Absent keys leave the values listed for them; nothing fails as a whole.
+void LitPrefs(Contexte& ctx);
+
+// First run: sets the factory defaults in memory and stores them, stopping
+// at the first failed put of the entries whose result matters.
+void EcritPrefs(Contexte& ctx);
+
+// Factory defaults of the user-drawn arrowhead, set and stored.
+void EcritFlecheEditDefaut(Contexte& ctx);
+
+// Factory defaults of the user-drawn frame corner, set and stored.
+void EcritArrondiDefaut(Contexte& ctx);
+
+// The point keys of the user-drawn arrowhead or frame from their default
+// copies, each coordinate stored plus 6: points 0 … 9 always, 10 … 19 when
+// the count is 10 or more. Puts are not checked.
+void EcritPointsFlecheEdit(Contexte& ctx);
+void EcritPointsArrondi(Contexte& ctx);

@@ -1,0 +1,26 @@
+#pragma once
+// The document dump: the whole document as JSON, layers and art front to
+// back, for tests, scripts and bug reports. Every number reads back as the
+// same single-precision value.
+
+#include "platform/document/Document.h"
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+namespace platform {
+
+// The full name of the host font at a font list index.
+using FontNamer = std::function<std::string(int fontIndex)>;
+
+// Without a namer, a text's "font" is its font list index, in decimal.
+nlohmann::json dumpDocument(const Document& doc, const FontNamer& fontName = {});
+// Writes the dump, indented; throws std::runtime_error when the file cannot
+// be written. Bytes that are not UTF-8 in names or text are written as U+FFFD.
+void writeDocumentDump(const Document& doc, const std::filesystem::path& file,
+                       const FontNamer& fontName = {});
+
+} // namespace platform

@@ -1,0 +1,89 @@
+#pragma once
+// The host's preference file: typed entries addressed by a prefix and a
+// slash-separated suffix, kept as nested JSON objects
+// ({"BrenxOvr": {"Zoom": 150.0}}). The store reads the file once, answers
+// from memory, and writes the whole file back atomically on flush().
+
+#include "host/PreferenceSuite.h"
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <iosfwd>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+class SuiteRegistry;
+
+// $XDG_CONFIG_HOME/ovrettes/preferences.json, else ~/.config/ovrettes/….
+std::filesystem::path defaultPreferencePath();
+// The same rule over given values; a relative or empty XDG_CONFIG_HOME is
+// ignored, as the XDG rules ask.
+std::filesystem::path preferencePathFor(std::string_view xdgConfigHome, std::string_view home);
+
+class PreferenceStore {
+public:
+    // Reads `file`. A missing file gives the host's defaults. A file that
+    // cannot be read or parsed is renamed aside (never overwritten), one line
+    // goes to `errors`, and the store starts from the defaults. `errors` must
+    // outlive the store.
+    PreferenceStore(std::filesystem::path file, std::ostream& errors);
+    PreferenceStore(const PreferenceStore&) = delete;
+    PreferenceStore& operator=(const PreferenceStore&) = delete;
+
+    const ai::PreferenceSuite* suite() const { return &suite_; }
+    void registerInto(SuiteRegistry& registry) const;
+
+    // Writes the file when something changed since the last write: temporary
+    // file in the same folder, flush, fsync, rename. Creates a missing folder.
+    // False, with one line on `errors`, when the file could not be written;
+    // the changes are kept for the next try.
+    bool flush();
+    bool dirty() const { return dirty_; }
+    const std::filesystem::path& file() const { return file_; }
+
+private:
+    class Suite final : public ai::PreferenceSuite {
+    public:
+        explicit Suite(PreferenceStore& store) : store_(store) {}
+        ai::Err GetBooleanPreference(const char* prefix, const char* suffix,
+                                     bool* value) const override;
+        ai::Err PutBooleanPreference(const char* prefix, const char* suffix,
+                                     bool value) const override;
+        ai::Err GetIntegerPreference(const char* prefix, const char* suffix,
+                                     ai::int32* value) const override;
+        ai::Err PutIntegerPreference(const char* prefix, const char* suffix,
+                                     ai::int32 value) const override;
+        ai::Err GetRealPreference(const char* prefix, const char* suffix,
+                                  double* value) const override;
+        ai::Err PutRealPreference(const char* prefix, const char* suffix,
+                                  double value) const override;
+        ai::Err GetStringPreference(const char* prefix, const char* suffix,
+                                    std::string* value) const override;
+        ai::Err PutStringPreference(const char* prefix, const char* suffix,
+                                    const std::string& value) const override;
+        ai::Err RemovePreference(const char* prefix, const char* suffix) const override;
+
+    private:
+        PreferenceStore& store_;
+    };
+
+    // The entry at prefix/suffix, or null (absent, or a path part is no object).
+    const nlohmann::json* find(const char* prefix, const char* suffix) const;
+    ai::Err put(const char* prefix, const char* suffix, nlohmann::json value);
+    ai::Err remove(const char* prefix, const char* suffix);
+    void load();
+    void setAside(const std::string& reason);
+    void addMissingDefaults();
+
+    std::filesystem::path file_;
+    std::ostream& errors_;
+    nlohmann::json root_ = nlohmann::json::object();
+    bool dirty_ = false;
+    bool writable_ = true; // false while an unreadable file could not be set aside
+    Suite suite_{*this};
+};
+
+} // namespace platform

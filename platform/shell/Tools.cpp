@@ -1,0 +1,194 @@
+#include "platform/shell/Tools.h"
+
+#include "host/Messages.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace platform {
+
+namespace {
+
+constexpr const char* kHostTools[] = {
+    "Adobe Select Tool",     "Adobe Direct Select Tool", "Adobe Pen Tool",
+    "Adobe Eyedropper Tool", "Adobe Hand Tool",          "Adobe Zoom Tool",
+};
+
+bool knownInfoVar(ai::int32 v) {
+    return v == ai::kInfoDocumentH || v == ai::kInfoDocumentV || v == ai::kInfoText;
+}
+
+} // namespace
+
+ToolService::ToolService(MessageSink& sink) : sink_(sink) {
+    for (const char* title : kHostTools) {
+        ai::ToolRecord record;
+        record.title = title;
+        record.tooltip = title;
+        ai::ToolHandle handle = nullptr;
+        add(nullptr, title, record, &handle);
+        if (!current_)
+            current_ = handle;
+    }
+}
+
+void ToolService::registerInto(SuiteRegistry& registry) const {
+    registry.add<ai::ToolSuite>(&suite_);
+}
+
+ai::ToolHandle ToolService::findByTitle(const std::string& title) const {
+    for (ai::ToolHandle h : tools_.handles())
+        if (tools_.find(h)->record.title == title)
+            return h;
+    return nullptr;
+}
+
+ai::ToolHandle ToolService::findByNumber(ai::int32 number) const {
+    for (ai::ToolHandle h : tools_.handles())
+        if (tools_.find(h)->number == number)
+            return h;
+    return nullptr;
+}
+
+ai::Err ToolService::add(ai::PluginRef plugin, std::string name, const ai::ToolRecord& record,
+                         ai::ToolHandle* handle) {
+    const Tool* group =
+        record.sameGroupAs == ai::kNoTool ? nullptr : tool(findByNumber(record.sameGroupAs));
+    const Tool* toolset =
+        record.sameToolsetAs == ai::kNoTool ? nullptr : tool(findByNumber(record.sameToolsetAs));
+    if (record.title.empty() || findByTitle(record.title) ||
+        (record.sameGroupAs != ai::kNoTool && !group) ||
+        (record.sameToolsetAs != ai::kNoTool && !toolset))
+        return ai::kBadParameterErr;
+    Tool made;
+    made.plugin = plugin;
+    made.name = std::move(name);
+    made.record = record;
+    made.number = static_cast<ai::int32>(tools_.size());
+    // A toolset lies inside one group, so joining a toolset joins its group.
+    made.group = toolset ? toolset->group : group ? group->group : made.number;
+    made.toolset = toolset ? toolset->toolset : made.number;
+    *handle = tools_.add(std::move(made));
+    return ai::kNoErr;
+}
+
+ai::Err ToolService::sendTo(ai::ToolHandle tool, const char* selector, const ai::RealPoint& cursor,
+                            ai::int32 modifiers, double time) {
+    const Tool* t = tools_.find(tool);
+    if (!t || !t->plugin)
+        return ai::kNoErr;
+    ai::ToolMessage message;
+    message.tool = tool;
+    message.cursor = cursor;
+    message.modifiers = modifiers;
+    message.time = time;
+    return sink_.send(t->plugin, ai::kCallerAITool, selector, &message);
+}
+
+ai::Err ToolService::select(ai::ToolHandle tool) {
+    if (!tools_.find(tool))
+        return ai::kNoSuchObjectErr;
+    if (tool == current_)
+        return ai::kNoErr;
+    ai::ToolHandle old = current_;
+    current_ = tool;
+    info_ = {};
+    ai::Err e = sendTo(old, ai::kSelectorAIDeselectTool, {}, 0, 0);
+    ai::Err s = sendTo(tool, ai::kSelectorAISelectTool, {}, 0, 0);
+    return e != ai::kNoErr ? e : s;
+}
+
+ai::Err ToolService::send(const char* selector, const ai::RealPoint& cursor, ai::int32 modifiers,
+                          double time) {
+    const Tool* t = tools_.find(current_);
+    if (t && std::strcmp(selector, ai::kSelectorAITrackToolCursor) == 0 &&
+        !(t->record.options & ai::kToolWantsToTrackCursorOption))
+        return ai::kNoErr;
+    return sendTo(current_, selector, cursor, modifiers, time);
+}
+
+ai::Err ToolService::Suite::AddTool(ai::PluginRef plugin, const char* name,
+                                    const ai::ToolRecord& record, ai::ToolHandle* tool) const {
+    if (!tool)
+        return ai::kBadParameterErr;
+    *tool = nullptr;
+    if (!plugin || !name)
+        return ai::kBadParameterErr;
+    return t.add(plugin, name, record, tool);
+}
+
+ai::Err ToolService::Suite::GetToolNumberFromTitle(const char* title, ai::int32* number) const {
+    if (!title || !number)
+        return ai::kBadParameterErr;
+    const Tool* found = t.tool(t.findByTitle(title));
+    if (!found)
+        return ai::kNotFoundErr;
+    *number = found->number;
+    return ai::kNoErr;
+}
+
+ai::Err ToolService::Suite::GetToolHandleFromNumber(ai::int32 number, ai::ToolHandle* tool) const {
+    if (!tool)
+        return ai::kBadParameterErr;
+    *tool = t.findByNumber(number);
+    return *tool ? ai::kNoErr : ai::kNotFoundErr;
+}
+
+ai::Err ToolService::Suite::SetToolInfoVars(ai::ToolHandle tool, const ai::int32* infoVars) const {
+    Tool* found = t.tools_.find(tool);
+    if (!found)
+        return ai::kNoSuchObjectErr;
+    if (!infoVars)
+        return ai::kBadParameterErr;
+    std::vector<ai::int32> vars;
+    for (const ai::int32* v = infoVars; *v != ai::kInfoEndOfList; ++v) {
+        if (!knownInfoVar(*v))
+            return ai::kBadParameterErr;
+        vars.push_back(*v);
+    }
+    found->infoVars = std::move(vars);
+    return ai::kNoErr;
+}
+
+ai::Err ToolService::Suite::SetToolInfoVarValues(const ai::int32* infoVars,
+                                                 const ai::ToolInfoValue* values) const {
+    const Tool* current = t.tools_.find(t.current_);
+    if (!infoVars || !values || !current)
+        return ai::kBadParameterErr;
+    ToolInfo info = t.info_;
+    for (std::size_t i = 0; infoVars[i] != ai::kInfoEndOfList; ++i) {
+        const std::vector<ai::int32>& mine = current->infoVars;
+        if (std::find(mine.begin(), mine.end(), infoVars[i]) == mine.end())
+            return ai::kBadParameterErr;
+        if (infoVars[i] == ai::kInfoDocumentH)
+            info.h = values[i].number;
+        else if (infoVars[i] == ai::kInfoDocumentV)
+            info.v = values[i].number;
+        else
+            info.text = values[i].text;
+    }
+    t.info_ = std::move(info);
+    return ai::kNoErr;
+}
+
+ai::Err ToolService::Suite::GetSelectedTool(ai::ToolHandle* tool) const {
+    if (!tool)
+        return ai::kBadParameterErr;
+    *tool = t.current_;
+    return ai::kNoErr;
+}
+
+ai::Err ToolService::Suite::SetSelectedTool(ai::ToolHandle tool) const {
+    return t.select(tool);
+}
+
+ai::Err ToolService::Suite::SetSelectedToolByName(const char* name) const {
+    if (!name)
+        return ai::kBadParameterErr;
+    for (ai::ToolHandle h : t.tools_.handles())
+        if (t.tools_.find(h)->name == name)
+            return t.select(h);
+    return ai::kNotFoundErr;
+}
+
+} // namespace platform

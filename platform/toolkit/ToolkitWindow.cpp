@@ -1,0 +1,41 @@
+#include "platform/toolkit/ToolkitWindow.h"
+
+#include "platform/toolkit/ToolkitModel.h"
+
+namespace platform {
+
+ToolkitWindow::ToolkitWindow(ToolkitModel& model, std::string name, const ui::Rect& frame)
+    : model_(model), name_(std::move(name)), frame_(frame),
+      content_(std::make_unique<Widget>(model, std::string(), std::nullopt,
+                                        ui::Rect{{0, 0}, frame.size})) {
+    content_->setOwnerWindow(this);
+}
+
+void ToolkitWindow::setFrame(const ui::Rect& frame, bool) {
+    const bool moved = frame.origin != frame_.origin;
+    frame_ = frame;
+    if (content_->frame().size != frame.size)
+        content_->setFrame({{0, 0}, frame.size});
+    model_.windowChanged(*this);
+    if (moved && delegate_)
+        delegate_->windowDidMove(*this);
+}
+
+void ToolkitWindow::setTitle(const std::string& title) {
+    title_ = title;
+    model_.windowChanged(*this);
+}
+
+bool ToolkitWindow::isKeyWindow() const {
+    return !model_.windowOrder().empty() && model_.windowOrder().front() == this;
+}
+
+void ToolkitWindow::makeKeyAndOrderFront() { model_.orderFront(*this); }
+
+void ToolkitWindow::orderOut() { model_.orderOut(*this); }
+
+void ToolkitWindow::setDefaultButton(ui::Control* button) {
+    defaultButton_ = dynamic_cast<Widget*>(button);
+}
+
+} // namespace platform
