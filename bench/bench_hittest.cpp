@@ -34,11 +34,12 @@ void BM_HitTestAtCursor(benchmark::State& state) {
         doc.setSegments(id, std::move(segments));
         doc.setClosed(id, i % 2 == 0);
     }
-    // Cursor positions around the figure in the middle of the drawing.
-    const float middle = float(side / 2) * 40 + 20;
+    // Cursor positions over the 4 × 4 cells in the middle of the drawing.
+    const float middle = float(side / 2) * 40;
+    std::uniform_real_distribution<float> across(-80, 80);
     std::vector<ai::RealPoint> cursors;
-    for (int i = 0; i < 64; ++i)
-        cursors.push_back({middle + jitter(random) * 2, middle + jitter(random) * 2});
+    for (int i = 0; i < 1024; ++i)
+        cursors.push_back({middle + across(random), middle + across(random)});
     std::size_t next = 0;
     int hits = 0;
     for (auto _ : state) {

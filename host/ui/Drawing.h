@@ -107,7 +107,7 @@ public:
     // Fill with the non-zero winding rule; stroke with the path's settings.
     virtual void fill(const BezierPath& path) = 0;
     virtual void stroke(const BezierPath& path) = 0;
-    // Fills each rectangle with the fill colour.
+    // Fills each rectangle with the fill colour, replacing what is below.
     virtual void fillRects(const std::vector<Rect>& rects) = 0;
 
     virtual void setAntialiasing(bool on) = 0;
@@ -140,10 +140,10 @@ public:
     // the file is missing or not an image.
     virtual const Image* imageNamed(const std::string& fileName) = 0;
     // A new transparent image of whole points (sizes are rounded); null for an
-    // empty or negative size.
+    // empty size or one above 4096 points.
     virtual Image* createImage(Size size) = 0;
-    // Makes the image the drawing target until unlockFocus; the drawing's
-    // coordinates are the image's points, origin bottom left.
+    // Makes an image of this toolkit the drawing target until unlockFocus; the
+    // drawing's coordinates are the image's points, origin bottom left.
     virtual Drawing& lockFocus(Image& image) = 0;
     virtual void unlockFocus(Image& image) = 0;
 

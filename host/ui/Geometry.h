@@ -27,7 +27,9 @@ struct Rect {
     double maxY() const { return origin.y + size.height; }
     // Half-open, as the toolkit hit-tests: the left and bottom edges belong
     // to the rectangle, the right and top edges do not.
-    bool contains(Point p) const { return p.x >= minX() && p.x < maxX() && p.y >= minY() && p.y < maxY(); }
+    bool contains(Point p) const {
+        return p.x >= minX() && p.x < maxX() && p.y >= minY() && p.y < maxY();
+    }
     // The same rectangle shrunk by dx on the left and right, dy at the bottom and top.
     Rect insetBy(double dx, double dy) const {
         return {{origin.x + dx, origin.y + dy}, {size.width - 2 * dx, size.height - 2 * dy}};

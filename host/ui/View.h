@@ -2,7 +2,8 @@
 // Views: rectangles of a window or panel that hold controls or draw
 // themselves. A program-drawn view is a toolkit view driven by a behaviour
 // object the plug-in supplies (DrawnView), created by class name when the
-// interface file is loaded.
+// interface file is loaded. A host panel's platform view is a View too: the
+// plug-in adds the loaded interface's root view into it.
 
 #include "host/ui/Cursor.h"
 #include "host/ui/Drawing.h"
@@ -23,7 +24,7 @@ inline constexpr int kControlKey = 0x1000;
 // What a tracking area reports, as bits.
 inline constexpr int kTrackEnteredAndExited = 1;
 inline constexpr int kTrackMouseMoved = 2;
-inline constexpr int kTrackActiveAlways = 4; // else only while the view's window is key
+inline constexpr int kTrackActiveAlways = 4;  // else only while the view's window is key
 inline constexpr int kTrackInVisibleRect = 8; // the area follows the view's bounds
 
 struct TrackingArea {

@@ -16,6 +16,8 @@
 #include "platform/shell/Theme.h"
 #include "platform/shell/Tools.h"
 #include "platform/text/TextServices.h"
+#include "platform/toolkit/ToolkitModel.h"
+#include "platform/toolkit/Widget.h"
 
 #include <dlfcn.h>
 
@@ -83,7 +85,8 @@ struct Host::Impl final : MessageSink {
           prefs(preferenceFile(options, tempFolder), errors),
           document(std::make_unique<Document>(text.measurer(), nextSerial++)),
           documentSuites(document.get()), alerts(journal), menus(*this), tools(*this),
-          notifiers(*this), annotators(*this, drawers), dataFilters(pluginTable) {
+          notifiers(*this), annotators(*this, drawers), dataFilters(pluginTable),
+          toolkit(journal, *clock, options.resources) {
         text.registerInto(registry);
         prefs.registerInto(registry);
         documentSuites.registerInto(registry);
@@ -98,6 +101,17 @@ struct Host::Impl final : MessageSink {
         dataFilters.registerInto(registry);
         theme.registerInto(registry);
         runtime.registerInto(registry);
+        toolkit.registerInto(registry);
+        // A panel's content is a view of the toolkit, handed out as ui::View*.
+        panels.setViewMaker([this](ai::PanelRef, const Panel& panel) -> ai::PanelPlatformView {
+            ui::Rect frame{{0, 0}, {static_cast<double>(panel.size.width),
+                                    static_cast<double>(panel.size.height)}};
+            return static_cast<ui::View*>(&toolkit.createView(panel.id, frame));
+        });
+        // A posted key press is answered by a tracking message to the current tool.
+        toolkit.setKeyPressHandler([this](int) {
+            tools.send(ai::kSelectorAITrackToolCursor, lastCursor, lastModifiers, clock->now());
+        });
     }
 
     LoadedPlugin* find(ai::PluginRef ref) {
@@ -166,8 +180,11 @@ struct Host::Impl final : MessageSink {
     DataFilterService dataFilters;
     InterfaceTheme theme;
     Runtime runtime;
+    ToolkitModel toolkit;
 
     std::vector<LoadedPlugin> loaded;
+    ai::RealPoint lastCursor;
+    ai::int32 lastModifiers = 0;
     int depth = 0;
     bool started = false;
     bool stopped = false;
@@ -220,6 +237,9 @@ void Host::shutdown() {
         impl_->send(p.ref, ai::kSPInterfaceCaller, ai::kSPShutdownSelector, &m);
         p.running = false;
     }
+    // The toolkit holds the plug-in's view objects: destroy them while the
+    // module's code is still there.
+    impl_->toolkit.unloadAll();
     for (LoadedPlugin& p : impl_->loaded)
         if (p.library)
             dlclose(p.library);
@@ -233,7 +253,11 @@ ai::Err Host::send(ai::PluginRef plugin, const char* caller, const char* selecto
 }
 
 ai::Err Host::toolEvent(const char* selector, ai::RealPoint cursor, ai::int32 modifiers) {
-    return impl_->tools.send(selector, cursor, modifiers, impl_->clock->now());
+    impl_->lastCursor = cursor;
+    impl_->lastModifiers = modifiers;
+    ai::Err e = impl_->tools.send(selector, cursor, modifiers, impl_->clock->now());
+    impl_->toolkit.processEvents();
+    return e;
 }
 
 ai::Err Host::selectTool(const std::string& title) {
@@ -274,6 +298,7 @@ NotifierService& Host::notifiers() { return impl_->notifiers; }
 AnnotatorService& Host::annotators() { return impl_->annotators; }
 AnnotatorDrawerService& Host::drawers() { return impl_->drawers; }
 PanelService& Host::panels() { return impl_->panels; }
+ToolkitModel& Host::toolkit() { return impl_->toolkit; }
 InterfaceTheme& Host::theme() { return impl_->theme; }
 const HostOptions& Host::options() const { return impl_->options; }
 std::ostream& Host::errors() { return impl_->errors; }

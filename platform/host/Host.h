@@ -28,6 +28,7 @@ class AnnotatorService;
 class AnnotatorDrawerService;
 class PanelService;
 class InterfaceTheme;
+class ToolkitModel;
 
 struct HostOptions {
     // The preference file; empty: a fresh file in a new temporary folder.
@@ -94,6 +95,7 @@ public:
     AnnotatorService& annotators();
     AnnotatorDrawerService& drawers();
     PanelService& panels();
+    ToolkitModel& toolkit();
     InterfaceTheme& theme();
     const HostOptions& options() const;
     std::ostream& errors();

@@ -42,8 +42,8 @@ std::unique_ptr<ImageData> loadPng(const std::filesystem::path& file, std::strin
     if (!png_image_begin_read_from_file(&image, file.c_str()))
         return fail(image.message);
     image.format = PNG_FORMAT_RGBA;
-    auto data = std::make_unique<ImageData>(file.filename().string(), int(image.width),
-                                            int(image.height));
+    auto data =
+        std::make_unique<ImageData>(file.filename().string(), int(image.width), int(image.height));
     if (!png_image_finish_read(&image, nullptr, data->rgba().data(), 0, nullptr))
         return fail(image.message);
     return data;

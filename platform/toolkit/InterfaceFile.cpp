@@ -134,8 +134,7 @@ private:
     ui::Rect rect(const json& j) const {
         if (!j.is_array() || j.size() != 4)
             fail("a frame is [x, y, width, height]");
-        return {{j[0].get<double>(), j[1].get<double>()},
-                {j[2].get<double>(), j[3].get<double>()}};
+        return {{j[0].get<double>(), j[1].get<double>()}, {j[2].get<double>(), j[3].get<double>()}};
     }
 
     ui::Color color(const json& j) const {
@@ -160,12 +159,12 @@ private:
         return bits;
     }
 
-    std::vector<MenuItem> items(const json& j) const {
+    std::vector<ControlItem> items(const json& j) const {
         if (!j.is_array())
             fail("\"items\" is not a list");
-        std::vector<MenuItem> out;
+        std::vector<ControlItem> out;
         for (const json& item : j) {
-            MenuItem m;
+            ControlItem m;
             if (item.is_string()) {
                 m.title = item.get<std::string>();
             } else {
@@ -185,14 +184,14 @@ private:
     Widget& view(const json& j, const std::string& path, Widget* parent) {
         where_ = path;
         expectObject(j);
+        const std::string name = j.value("outlet", "");
+        if (!name.empty())
+            where_ = path + " (" + name + ")";
         const std::string kindName = j.value("kind", "view");
         auto kind = std::find_if(std::begin(kKinds), std::end(kKinds),
                                  [&](const KindName& k) { return kindName == k.name; });
         if (kind == std::end(kKinds))
             fail("unknown kind \"" + kindName + "\"");
-        const std::string name = j.value("outlet", "");
-        if (!name.empty())
-            where_ = path + " (" + name + ")";
 
         const auto k = kind->kind;
         allowOnly(j, keysFor(k));
@@ -229,8 +228,8 @@ private:
                 w.setStringValue(j["text"].get<std::string>());
             }
         }
-        out_->pendingViews_.push_back({&w, j.value("class", ""), j.value("cell", ""),
-                                       j.value("delegate", "")});
+        out_->pendingViews_.push_back(
+            {&w, j.value("class", ""), j.value("cell", ""), j.value("delegate", "")});
         if (!name.empty())
             out_->bindings_.push_back({name, {nullptr, &w, k ? &w : nullptr}});
         if (parent)

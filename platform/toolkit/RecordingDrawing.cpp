@@ -98,8 +98,8 @@ void rotation(double degrees, double& cosine, double& sine) {
 } // namespace
 
 Affine Affine::after(const Affine& i) const {
-    return {a * i.a + c * i.b,         b * i.a + d * i.b,         a * i.c + c * i.d,
-            b * i.c + d * i.d,         a * i.tx + c * i.ty + tx, b * i.tx + d * i.ty + ty};
+    return {a * i.a + c * i.b, b * i.a + d * i.b,        a * i.c + c * i.d,
+            b * i.c + d * i.d, a * i.tx + c * i.ty + tx, b * i.tx + d * i.ty + ty};
 }
 
 std::string describe(const DrawOp& op) {
@@ -179,7 +179,9 @@ void RecordingDrawing::setColor(const ui::Color& color) {
     record(DrawOp::Kind::SetColor).color = color;
 }
 
-void RecordingDrawing::fill(const ui::BezierPath& path) { record(DrawOp::Kind::Fill).path = path; }
+void RecordingDrawing::fill(const ui::BezierPath& path) {
+    record(DrawOp::Kind::Fill).path = path;
+}
 
 void RecordingDrawing::stroke(const ui::BezierPath& path) {
     record(DrawOp::Kind::Stroke).path = path;
@@ -274,8 +276,9 @@ void ImageCanvas::paint(const ui::Rect& rect, bool copy) {
             auto mix = [&](double src, std::uint8_t dst) {
                 return a > 0 ? (src * c.alpha + dst / 255.0 * da) / a : 0;
             };
-            image_.setPixel(x, y, {byte(mix(c.red, below.r)), byte(mix(c.green, below.g)),
-                                   byte(mix(c.blue, below.b)), byte(a)});
+            image_.setPixel(x, y,
+                            {byte(mix(c.red, below.r)), byte(mix(c.green, below.g)),
+                             byte(mix(c.blue, below.b)), byte(a)});
         }
 }
 

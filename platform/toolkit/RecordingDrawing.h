@@ -48,12 +48,12 @@ struct DrawOp {
         DrawImage,
     };
     Kind kind;
-    ui::Color color;              // Set…Color
-    ui::BezierPath path;          // Fill, Stroke
-    std::vector<ui::Rect> rects;  // FillRects; DrawImage: the destination
-    double x = 0, y = 0;          // Translate dx dy, Scale sx sy, Rotate degrees in x
-    bool on = false;              // SetAntialiasing
-    std::string image;            // DrawImage: the image's name
+    ui::Color color;             // Set…Color
+    ui::BezierPath path;         // Fill, Stroke
+    std::vector<ui::Rect> rects; // FillRects; DrawImage: the destination
+    double x = 0, y = 0;         // Translate dx dy, Scale sx sy, Rotate degrees in x
+    bool on = false;             // SetAntialiasing
+    std::string image;           // DrawImage: the image's name
     ui::CompositeOp composite = ui::CompositeOp::SourceOver;
     double fraction = 1;
     GraphicsState state; // after the operation

@@ -8,8 +8,8 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cmath>
 #include <climits>
+#include <cmath>
 
 namespace platform {
 
@@ -74,7 +74,9 @@ ToolkitModel::~ToolkitModel() {
     unloadAll();
 }
 
-void ToolkitModel::registerInto(SuiteRegistry& registry) const { registry.add(suite()); }
+void ToolkitModel::registerInto(SuiteRegistry& registry) const {
+    registry.add(suite());
+}
 
 // --- Interfaces ---
 
@@ -127,14 +129,16 @@ void ToolkitModel::forgetInterface(LoadedInterface& interface) {
         if (named != views_.end() && named->second == view.get())
             views_.erase(named);
         firstResponders_.erase(view.get());
-        std::erase_if(firstResponders_, [&](const auto& entry) { return entry.second == view.get(); });
+        std::erase_if(firstResponders_,
+                      [&](const auto& entry) { return entry.second == view.get(); });
     }
     std::erase_if(interfaces_, [&](const auto& li) { return li.get() == &interface; });
     structureChanged();
 }
 
 Widget& ToolkitModel::createView(const std::string& name, const ui::Rect& frame) {
-    Widget& view = *hostViews_.emplace_back(std::make_unique<Widget>(*this, name, std::nullopt, frame));
+    Widget& view =
+        *hostViews_.emplace_back(std::make_unique<Widget>(*this, name, std::nullopt, frame));
     registerOutlet(view);
     structureChanged();
     return view;
@@ -268,7 +272,9 @@ void ToolkitModel::stopModal() {
         modalStops_.back() = true;
 }
 
-void ToolkitModel::activateHostApplication() { ++hostActivations_; }
+void ToolkitModel::activateHostApplication() {
+    ++hostActivations_;
+}
 
 void ToolkitModel::processEvents() {
     std::vector<int> pending;
@@ -319,7 +325,9 @@ ui::Drawing& ToolkitModel::lockFocus(ui::Image& image) {
     return *canvas;
 }
 
-void ToolkitModel::unlockFocus(ui::Image& image) { canvases_.erase(&ownImage(image)); }
+void ToolkitModel::unlockFocus(ui::Image& image) {
+    canvases_.erase(&ownImage(image));
+}
 
 const CursorObject& ToolkitModel::createCursor(const ui::Image& image, ui::Point hotSpot,
                                                const std::string& name) {
@@ -334,19 +342,29 @@ void ToolkitModel::setCursor(const ui::Cursor& cursor) {
 
 // --- Services ---
 
-void ToolkitModel::playSound(const std::string& fileName) { journal_.sound(fileName); }
+void ToolkitModel::playSound(const std::string& fileName) {
+    journal_.sound(fileName);
+}
 
-void ToolkitModel::openURL(const std::string& address) { journal_.url(address); }
+void ToolkitModel::openURL(const std::string& address) {
+    journal_.url(address);
+}
 
-double ToolkitModel::currentTime() const { return clock_.now(); }
+double ToolkitModel::currentTime() const {
+    return clock_.now();
+}
 
-std::string ToolkitModel::toMacRoman(const std::string& utf8) const { return utf8ToMacRoman(utf8); }
+std::string ToolkitModel::toMacRoman(const std::string& utf8) const {
+    return utf8ToMacRoman(utf8);
+}
 
 std::string ToolkitModel::fromMacRoman(const std::string& macRoman) const {
     return macRomanToUtf8(macRoman);
 }
 
-void ToolkitModel::postKeyPress(int keyCode) { keyPresses_.push_back(keyCode); }
+void ToolkitModel::postKeyPress(int keyCode) {
+    keyPresses_.push_back(keyCode);
+}
 
 // --- User gestures ---
 
@@ -389,7 +407,7 @@ bool ToolkitModel::enterText(Widget& control, const std::string& text) {
         if (control.is(ui::ControlKind::ComboBox)) {
             const auto& items = control.items();
             auto it = std::find_if(items.begin(), items.end(),
-                                   [&](const MenuItem& item) { return item.title == text; });
+                                   [&](const ControlItem& item) { return item.title == text; });
             control.selectItem(it == items.end() ? -1 : static_cast<int>(it - items.begin()));
         }
         if (!control.is(ui::ControlKind::TextView))
@@ -412,7 +430,7 @@ bool ToolkitModel::choose(Widget& control, int index) {
         throw ToolkitError(control.name() + " has no items to choose");
     if (index < 0 || index >= control.numberOfItems())
         throw ToolkitError(control.name() + " has no item " + std::to_string(index));
-    const MenuItem& item = control.items()[index];
+    const ControlItem& item = control.items()[index];
     if (!control.isShown() || !control.isEnabled() || !item.enabled || item.separator)
         return false;
     return gesture(0, [&] {
@@ -564,11 +582,13 @@ std::string ToolkitModel::describe(const Widget& view) const {
 std::string ToolkitModel::describe(const ToolkitWindow& window) const {
     const ui::Rect f = window.frame();
     return "fenetre " + window.name() + " visible=" + (window.isVisible() ? "1" : "0") +
-           " x=" + number(f.origin.x) + " y=" + number(f.origin.y) +
-           " l=" + number(f.size.width) + " h=" + number(f.size.height);
+           " x=" + number(f.origin.x) + " y=" + number(f.origin.y) + " l=" + number(f.size.width) +
+           " h=" + number(f.size.height);
 }
 
-std::string ToolkitModel::describeCursor() const { return "curseur " + cursor_->name(); }
+std::string ToolkitModel::describeCursor() const {
+    return "curseur " + cursor_->name();
+}
 
 void ToolkitModel::draw(Widget& view, ui::Drawing& drawing) {
     const ui::Rect bounds = view.bounds();
@@ -588,12 +608,16 @@ void ToolkitModel::notify(const Change& change) {
         listener_(change);
 }
 
-void ToolkitModel::viewChanged(const Widget& view) { notify({Change::Kind::View, &view}); }
+void ToolkitModel::viewChanged(const Widget& view) {
+    notify({Change::Kind::View, &view});
+}
 
 void ToolkitModel::windowChanged(const ToolkitWindow& window) {
     notify({Change::Kind::Window, nullptr, &window});
 }
 
-void ToolkitModel::structureChanged() { notify({Change::Kind::Structure}); }
+void ToolkitModel::structureChanged() {
+    notify({Change::Kind::Structure});
+}
 
 } // namespace platform

@@ -11,6 +11,7 @@ ToolkitWindow::ToolkitWindow(ToolkitModel& model, std::string name, const ui::Re
     content_->setOwnerWindow(this);
 }
 
+// The model has no animation: the frame changes at once.
 void ToolkitWindow::setFrame(const ui::Rect& frame, bool) {
     const bool moved = frame.origin != frame_.origin;
     frame_ = frame;
@@ -30,9 +31,13 @@ bool ToolkitWindow::isKeyWindow() const {
     return !model_.windowOrder().empty() && model_.windowOrder().front() == this;
 }
 
-void ToolkitWindow::makeKeyAndOrderFront() { model_.orderFront(*this); }
+void ToolkitWindow::makeKeyAndOrderFront() {
+    model_.orderFront(*this);
+}
 
-void ToolkitWindow::orderOut() { model_.orderOut(*this); }
+void ToolkitWindow::orderOut() {
+    model_.orderOut(*this);
+}
 
 void ToolkitWindow::setDefaultButton(ui::Control* button) {
     defaultButton_ = dynamic_cast<Widget*>(button);

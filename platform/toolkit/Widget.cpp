@@ -76,9 +76,15 @@ Widget::Widget(ToolkitModel& model, std::string name, std::optional<ui::ControlK
         max_ = 100;
 }
 
-Widget::~Widget() = default;
+Widget::~Widget() {
+    // Behaviours go first, while the view they may still touch is whole.
+    drawnView_.reset();
+    sliderCell_.reset();
+}
 
-void Widget::changed() { model_.viewChanged(*this); }
+void Widget::changed() {
+    model_.viewChanged(*this);
+}
 
 bool Widget::isEditableText() const {
     return kind_ == ui::ControlKind::TextField || kind_ == ui::ControlKind::ComboBox ||
@@ -107,7 +113,9 @@ const Widget& Widget::root() const {
     return *w;
 }
 
-Widget& Widget::root() { return const_cast<Widget&>(std::as_const(*this).root()); }
+Widget& Widget::root() {
+    return const_cast<Widget&>(std::as_const(*this).root());
+}
 
 void Widget::setFrame(const ui::Rect& frame) {
     frame_ = frame;
@@ -154,18 +162,26 @@ void Widget::removeFromSuperview() {
     model_.structureChanged();
 }
 
-ui::View* Widget::superview() const { return parent_; }
+ui::View* Widget::superview() const {
+    return parent_;
+}
 
-ui::Window* Widget::window() const { return root().ownerWindow_; }
+ui::Window* Widget::window() const {
+    return root().ownerWindow_;
+}
 
 bool Widget::hasFocus() const {
     const Widget& top = root();
     return model_.firstResponder(top) == this && model_.isKeyRoot(top);
 }
 
-void Widget::addTrackingArea(const ui::TrackingArea& area) { trackingAreas_.push_back(area); }
+void Widget::addTrackingArea(const ui::TrackingArea& area) {
+    trackingAreas_.push_back(area);
+}
 
-void Widget::removeAllTrackingAreas() { trackingAreas_.clear(); }
+void Widget::removeAllTrackingAreas() {
+    trackingAreas_.clear();
+}
 
 bool Widget::tracks(int option) const {
     const bool key = model_.isKeyRoot(root());
@@ -201,7 +217,7 @@ void Widget::setStringValue(const std::string& text) {
         state_ = static_cast<int>(leadingNumber(text));
     } else if (hasItems(kind_)) {
         auto it = std::find_if(items_.begin(), items_.end(),
-                               [&](const MenuItem& item) { return item.title == text; });
+                               [&](const ControlItem& item) { return item.title == text; });
         if (it != items_.end())
             selected_ = static_cast<int>(it - items_.begin());
     } else {
@@ -271,7 +287,9 @@ void Widget::setEnabled(bool enabled) {
     changed();
 }
 
-double Widget::clamp(double value) const { return std::max(min_, std::min(max_, value)); }
+double Widget::clamp(double value) const {
+    return std::max(min_, std::min(max_, value));
+}
 
 void Widget::setMinValue(double value) {
     min_ = value;
@@ -298,12 +316,14 @@ void Widget::setItemTitle(int index, const std::string& title) {
     changed();
 }
 
-void Widget::addItem(const std::string& title) { insertItem(title, numberOfItems()); }
+void Widget::addItem(const std::string& title) {
+    insertItem(title, numberOfItems());
+}
 
 void Widget::insertItem(const std::string& title, int index) {
     if (index < 0 || index > numberOfItems())
         return;
-    items_.insert(items_.begin() + index, MenuItem{title});
+    items_.insert(items_.begin() + index, ControlItem{title});
     if (selected_ >= index)
         ++selected_;
     changed();
@@ -326,13 +346,15 @@ void Widget::removeAllItems() {
     changed();
 }
 
-void Widget::setItems(std::vector<MenuItem> items) {
+void Widget::setItems(std::vector<ControlItem> items) {
     items_ = std::move(items);
     selected_ = -1;
     changed();
 }
 
-bool Widget::isItemEnabled(int index) const { return validItem(index) && items_[index].enabled; }
+bool Widget::isItemEnabled(int index) const {
+    return validItem(index) && items_[index].enabled;
+}
 
 void Widget::setItemEnabled(int index, bool enabled) {
     if (!validItem(index))
@@ -341,7 +363,9 @@ void Widget::setItemEnabled(int index, bool enabled) {
     changed();
 }
 
-bool Widget::isItemChecked(int index) const { return validItem(index) && items_[index].checked; }
+bool Widget::isItemChecked(int index) const {
+    return validItem(index) && items_[index].checked;
+}
 
 void Widget::setItemChecked(int index, bool checked) {
     if (!validItem(index))
@@ -350,7 +374,9 @@ void Widget::setItemChecked(int index, bool checked) {
     changed();
 }
 
-int Widget::itemTag(int index) const { return validItem(index) ? items_[index].tag : 0; }
+int Widget::itemTag(int index) const {
+    return validItem(index) ? items_[index].tag : 0;
+}
 
 void Widget::setItemTag(int index, int tag) {
     if (!validItem(index))
@@ -365,11 +391,13 @@ void Widget::selectItem(int index) {
     changed();
 }
 
-int Widget::selectedTag() const { return validItem(selected_) ? items_[selected_].tag : -1; }
+int Widget::selectedTag() const {
+    return validItem(selected_) ? items_[selected_].tag : -1;
+}
 
 bool Widget::selectItemWithTag(int tag) {
     auto it = std::find_if(items_.begin(), items_.end(),
-                           [&](const MenuItem& item) { return item.tag == tag; });
+                           [&](const ControlItem& item) { return item.tag == tag; });
     if (it == items_.end())
         return false;
     selectItem(static_cast<int>(it - items_.begin()));

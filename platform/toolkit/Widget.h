@@ -16,7 +16,7 @@ namespace platform {
 class ToolkitModel;
 class ToolkitWindow;
 
-struct MenuItem {
+struct ControlItem {
     std::string title;
     int tag = 0;
     bool enabled = true;
@@ -139,8 +139,8 @@ public:
     ui::TextCommandDelegate* delegate() const { return delegate_; }
     void setDelegate(ui::TextCommandDelegate* delegate) { delegate_ = delegate; }
 
-    const std::vector<MenuItem>& items() const { return items_; }
-    void setItems(std::vector<MenuItem> items);
+    const std::vector<ControlItem>& items() const { return items_; }
+    void setItems(std::vector<ControlItem> items);
     const std::vector<ui::TrackingArea>& trackingAreas() const { return trackingAreas_; }
     // Whether a tracking area reports events of `option` now (its window key).
     bool tracks(int option) const;
@@ -183,7 +183,7 @@ private:
     std::string title_;
     int state_ = 0;
     bool enabled_ = true;
-    std::vector<MenuItem> items_;
+    std::vector<ControlItem> items_;
     int selected_ = -1;
     ui::TextRange selection_;
     ui::Color textColor_{0, 0, 0, 1};

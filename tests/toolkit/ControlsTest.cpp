@@ -72,7 +72,7 @@ TEST_F(ControlsTest, TextKindsReadNumbersFromTheStartOfTheirText) {
     const struct {
         const char* text;
         double number;
-    } cases[] = {{"12,5 pt", 12}, {" -3.5e2x", -350}, {"abc", 0}, {".5%", 0.5},
+    } cases[] = {{"12,5 pt", 12}, {" -3.5e2x", -350}, {"abc", 0},  {".5%", 0.5},
                  {"1e", 1},       {"+", 0},           {"0x10", 0}, {"inf", 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -144,8 +144,8 @@ TEST_F(ControlsTest, ASliderTakesTypedNumbersWithinItsRange) {
     EXPECT_EQ(view("PANglissiere").doubleValue(), 255);
     EXPECT_TRUE(model_->slide(view("PANglissiere"), -4));
     EXPECT_EQ(view("PANglissiere").intValue(), 0);
-    EXPECT_THAT(controller_.actions, ElementsAre("PANglissiereCBP: PANglissiere",
-                                                 "PANglissiereCBP: PANglissiere"));
+    EXPECT_THAT(controller_.actions,
+                ElementsAre("PANglissiereCBP: PANglissiere", "PANglissiereCBP: PANglissiere"));
 }
 
 TEST_F(ControlsTest, KeyCommandsReachTheDelegateFirst) {

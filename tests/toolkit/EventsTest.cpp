@@ -29,7 +29,8 @@ protected:
     void SetUp() override {
         ASSERT_NE(load(), nullptr);
         model_->setEventSource(&events_);
-        model_->setKeyPressHandler([this](int key) { log_.push_back("key " + std::to_string(key)); });
+        model_->setKeyPressHandler(
+            [this](int key) { log_.push_back("key " + std::to_string(key)); });
     }
 
     ScriptedEvents events_;

@@ -12,8 +12,8 @@
 namespace toolkit_test {
 namespace {
 
-using ::testing::ElementsAre;
 using platform::Rgba;
+using ::testing::ElementsAre;
 
 const Rgba kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 128},
     kWhite{255, 255, 255, 255}, kBlack{0, 0, 0, 255}, kClear{0, 0, 0, 0};
@@ -85,7 +85,8 @@ TEST_F(ImagesTest, ACursorIsMadeFromAPaintedImageAndAHotSpotFromTheTop) {
     EXPECT_EQ(cursor.image()->pixel(5, 9), kWhite);
     EXPECT_EQ(cursor.image()->pixel(3, 9), kBlack);
     EXPECT_EQ(cursor.image()->pixel(6, 3), kWhite);
-    EXPECT_EQ(cursor.image()->pixel(6, 8), kBlack);
+    EXPECT_EQ(cursor.image()->pixel(6, 7), kBlack);
+    EXPECT_EQ(cursor.image()->pixel(6, 8), kWhite); // the open centre
     EXPECT_EQ(cursor.image()->pixel(15, 15), kClear);
 
     // The cursor keeps the picture it was made from.
@@ -157,7 +158,8 @@ TEST_F(ImagesTest, TheSuiteOffersTheServices) {
 
     tk.playSound("Pop.aiff");
     tk.openURL("https://example.org/?q=\"a\"");
-    EXPECT_THAT(journal_.lines(), ElementsAre("son Pop.aiff", R"(url "https://example.org/?q=\"a\"")"));
+    EXPECT_THAT(journal_.lines(),
+                ElementsAre("son Pop.aiff", R"(url "https://example.org/?q=\"a\"")"));
 
     clock_.advance(2.5);
     EXPECT_EQ(tk.currentTime(), clock_.now());

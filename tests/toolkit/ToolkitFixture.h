@@ -70,7 +70,9 @@ private:
 class CelluleTest final : public ui::SliderCell {
 public:
     void drawBar(const ui::Rect& bar, ui::Drawing& d) override { d.fillRects({bar}); }
-    void drawKnob(const ui::Rect& knob, ui::Drawing& d) override { d.fill(ui::BezierPath::oval(knob)); }
+    void drawKnob(const ui::Rect& knob, ui::Drawing& d) override {
+        d.fill(ui::BezierPath::oval(knob));
+    }
 };
 
 // Takes the commands of `consumed`, and logs every command it hears.
@@ -144,7 +146,9 @@ public:
     std::vector<std::string> windowLog;
 };
 
-inline VueTest::~VueTest() { ++controller_.vuesDestroyed; }
+inline VueTest::~VueTest() {
+    ++controller_.vuesDestroyed;
+}
 
 inline void VueTest::resetCursorRects(ui::View& view) {
     if (options_.cursorRect && controller_.vueCursor)
