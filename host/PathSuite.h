@@ -35,8 +35,10 @@ struct PathSuite {
                                 const PathSegment* segments) const = 0;
     virtual Err GetPathClosed(ArtHandle path, bool* closed) const = 0;
     virtual Err SetPathClosed(ArtHandle path, bool closed) const = 0;
-    // The cubic of segment number `segment`: from anchor segment−1 to anchor
-    // segment; segment 0 is the closing curve (last anchor to anchor 0).
+    // Bézier number `segment`: from anchor segment to anchor segment+1; in a
+    // closed path the last one is the closing curve (last anchor to anchor 0).
+    // Note that a hit reports the curve by its end anchor: hit segment s is
+    // Bézier s−1 (and hit segment 0, the closing curve, is Bézier count−1).
     virtual Err GetPathBezier(ArtHandle path, int16 segment, RealBezier* bezier) const = 0;
 
 protected:

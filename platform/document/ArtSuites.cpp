@@ -140,7 +140,16 @@ ai::Err PathSuiteImpl::SetPathClosed(ai::ArtHandle path, bool closed) const {
 
 ai::Err PathSuiteImpl::GetPathBezier(ai::ArtHandle path, ai::int16 segment,
                                      ai::RealBezier* bezier) const {
-    return guarded([&] { out(bezier) = s_.doc().curve(toArtId(path), segment); });
+    // Bézier k runs from anchor k to anchor k+1; the document numbers a curve
+    // by its end anchor, with 0 the closing curve.
+    return guarded([&] {
+        const PathData& p = s_.doc().path(toArtId(path));
+        const int n = static_cast<int>(p.segments.size());
+        const int last = p.closed ? n - 1 : n - 2;
+        if (segment < 0 || segment > last)
+            throw ai::Error(ai::kBadParameterErr);
+        out(bezier) = s_.doc().curve(toArtId(path), (segment + 1) % n);
+    });
 }
 
 // --- Path styles

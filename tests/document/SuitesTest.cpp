@@ -36,6 +36,31 @@ protected:
     DocumentSuites s{&doc};
 };
 
+// Bézier k runs from anchor k to k+1, so hit segment s (the curve ending at
+// anchor s) is Bézier s−1 and the closing curve is the last one.
+TEST_F(SuitesTest, BezierNumbersFollowTheirStartAnchor) {
+    ai::ArtHandle art = newPath();
+    const ai::PathSegment segs[3] = {{{0, 0}, {0, 0}, {1, 0}, true},
+                                     {{10, 0}, {9, 0}, {10, 1}, true},
+                                     {{10, 10}, {10, 9}, {9, 10}, true}};
+    ASSERT_EQ(s.path().SetPathSegmentCount(art, 3), ai::kNoErr);
+    ASSERT_EQ(s.path().SetPathSegments(art, 0, 3, segs), ai::kNoErr);
+    ai::RealBezier b;
+    ASSERT_EQ(s.path().GetPathBezier(art, 0, &b), ai::kNoErr);
+    EXPECT_EQ(b.p0, (ai::RealPoint{0, 0}));
+    EXPECT_EQ(b.p1, (ai::RealPoint{1, 0}));
+    EXPECT_EQ(b.p2, (ai::RealPoint{9, 0}));
+    EXPECT_EQ(b.p3, (ai::RealPoint{10, 0}));
+    ASSERT_EQ(s.path().GetPathBezier(art, 1, &b), ai::kNoErr);
+    EXPECT_EQ(b.p3, (ai::RealPoint{10, 10}));
+    EXPECT_EQ(s.path().GetPathBezier(art, 2, &b), ai::kBadParameterErr); // open: no closing curve
+    ASSERT_EQ(s.path().SetPathClosed(art, true), ai::kNoErr);
+    ASSERT_EQ(s.path().GetPathBezier(art, 2, &b), ai::kNoErr);
+    EXPECT_EQ(b.p0, (ai::RealPoint{10, 10}));
+    EXPECT_EQ(b.p3, (ai::RealPoint{0, 0}));
+    EXPECT_EQ(s.path().GetPathBezier(art, -1, &b), ai::kBadParameterErr);
+}
+
 template <class S> void expectRegistered(SuiteRegistry& registry, const S& suite) {
     const S* acquired = nullptr;
     EXPECT_EQ(ai::AcquireSuite(&registry, &acquired), ai::kNoErr) << S::kName;

@@ -1,0 +1,62 @@
+#pragma once
+// Documents as SVG files that Inkscape and librsvg open as they are.
+//
+// A saved file draws the document on an A4 page of 595.28 × 841.89 points,
+// one SVG user unit a point: document (h, v) is SVG (h, 841.89 − v). Each
+// layer is an Inkscape layer (locked: sodipodi:insensitive, hidden:
+// display:none), each art name an Inkscape label. Attributes in the namespace
+// kOvrNamespace carry what SVG cannot say (tags, exact coordinates and corner
+// flags, colour kinds and host values, text features, user attributes, layer
+// colours, the current path style), so that opening a saved file gives the
+// same document. Where a file was edited elsewhere after it was saved, what
+// it shows wins over those attributes wherever the two disagree.
+//
+// Other SVG drawings open too. One user unit is one point (px, pt and unitless
+// lengths alike; mm, cm, in and pc by 72 per inch), with the root's viewBox
+// mapped onto its width and height when it has both; the page height used
+// for the y flip is the root's height (the viewBox height without one, A4
+// without either). What a document cannot hold is skipped or simplified, one
+// warning line per kind.
+
+#include "platform/document/Document.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+class FontCatalog;
+
+inline constexpr const char* kOvrNamespace = "urn:ovrettes:document:1";
+inline constexpr double kArtboardWidth = 595.28;
+inline constexpr double kArtboardHeight = 841.89;
+
+// The document as SVG text. Text fonts are named from `fonts`, the host's
+// font list that the document's font indexes refer to.
+std::string svgText(const Document& doc, const FontCatalog& fonts);
+
+// Writes the file atomically (a temporary file beside it, flushed, synced,
+// renamed over it). Returns an empty string when saved, else a message naming
+// the file and the reason; the previous file is then left as it was.
+[[nodiscard]] std::string saveSvg(const Document& doc, const std::filesystem::path& file,
+                                  const FontCatalog& fonts);
+
+struct SvgOpened {
+    std::optional<Document> document; // empty when the file was refused
+    std::string error;                // then "FILE: reason"
+    std::vector<std::string> warnings; // what was skipped or simplified
+};
+
+// Reads a new document (the serial as Document takes it); fonts are looked up
+// in `fonts` by name. `fileName` names the source in messages.
+SvgOpened readSvg(std::string_view text, const std::string& fileName,
+                  const TextMeasurer& measurer, const FontCatalog& fonts,
+                  std::uint32_t serial = 1);
+SvgOpened openSvg(const std::filesystem::path& file, const TextMeasurer& measurer,
+                  const FontCatalog& fonts, std::uint32_t serial = 1);
+
+} // namespace platform
