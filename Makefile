@@ -4,7 +4,8 @@
 PACKAGES := build-essential cmake ninja-build pkg-config \
 	libfreetype-dev libharfbuzz-dev libfontconfig-dev libpng-dev \
 	nlohmann-json3-dev libboost-dev libpugixml-dev librsvg2-bin \
-	libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core
+	libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core \
+	qt6-base-dev qt6-multimedia-dev libsndfile1-dev libgl-dev
 
 JOBS ?= $(shell nproc)
 BUILD ?= build
@@ -40,7 +41,8 @@ test-asan: build-asan
 test: test-fast test-asan
 
 demo: build
-	$(BUILD)/apps/ovrettes-demo
+	$(BUILD)/apps/ovrettes jouer examples/demo.ovr --polices /usr/share/fonts/truetype/dejavu \
+		--svg demo.svg --json demo.json --document examples/pompe.svg
 
 bench: build
 	$(BUILD)/bench/ovrettes-bench

@@ -9,26 +9,30 @@
 #include "host/Handles.h"
 #include "host/PathStyleSuite.h"
 
+namespace ui {
+class Toolkit;
+}
+
 inline constexpr int kMaxHampes = 30;
 
 // The label in progress, as the tool's gestures leave it. The leaders'
 // lengths and angles and the attach length live in the parameter set.
 struct EtatGeste {
-    ai::RealPoint Clic[32] = {};               // leader tips, in click order
-    ai::int8 NombrePointesMultiples = 0;       // number of leaders N
-    bool PointesMultiplesTerminees = true;     // finished: the next press starts a label
-    ai::RealPoint AncienClic;                  // the first click as the hit test gave it
-    bool FlagSurSegment = false;               // first press on a straight foreign segment
-    ai::RealPoint MilieuSegment;               // midpoint of that segment
-    ai::RealPoint PositionCurseur;             // the leaders' common far end
-    double LongueurAttacheEnCours = 0;         // attach length read at the press, points
-    bool FlagOrientation = false;              // which end leader carries the attach
-    bool ModifierTraces = false;               // the gesture modifies an existing label
-    bool ModifierToutesHampes = false;         // ... and moves the common end
-    ai::int8 NumHampeAMod = 0;                 // ... or the tip of this leader
-    double DateInitiale = 0;                   // time of the press, seconds
-    bool CalculerFuturTexte = false;           // a finished label advances the automatic text
-    bool DoitRedessiner = false;               // the next tracking message redraws the label
+    ai::RealPoint Clic[32] = {};           // leader tips, in click order
+    ai::int8 NombrePointesMultiples = 0;   // number of leaders N
+    bool PointesMultiplesTerminees = true; // finished: the next press starts a label
+    ai::RealPoint AncienClic;              // the first click as the hit test gave it
+    bool FlagSurSegment = false;           // first press on a straight foreign segment
+    ai::RealPoint MilieuSegment;           // midpoint of that segment
+    ai::RealPoint PositionCurseur;         // the leaders' common far end
+    double LongueurAttacheEnCours = 0;     // attach length read at the press, points
+    bool FlagOrientation = false;          // which end leader carries the attach
+    bool ModifierTraces = false;           // the gesture modifies an existing label
+    bool ModifierToutesHampes = false;     // ... and moves the common end
+    ai::int8 NumHampeAMod = 0;             // ... or the tip of this leader
+    double DateInitiale = 0;               // time of the press, seconds
+    bool CalculerFuturTexte = false;       // a finished label advances the automatic text
+    bool DoitRedessiner = false;           // the next tracking message redraws the label
 };
 
 // What lies under the cursor, recomputed at every tracking message.
@@ -61,6 +65,34 @@ struct Traces {
 
     ai::RealPoint DebutHampe; // start of the oblique or horizontal leader drawn last
     ai::RealPoint FinHampe;   // elbow of leader 0, where the other oblique leaders end
+
+    ai::Color CouleurTexte; // the text's fill colour
+
+    // Frame size the text step measures for the frame step of the same pass.
+    double LongueurOvrette = 0;
+    double HauteurOvrette = 0;
+    ai::int32 NbPtsRectangleArrondi = 0; // points of the custom outline drawn last
+};
+
+// The plug-in's place in the host: its reference, the toolkit, its tool,
+// and the panel with its fly-out menu. Null until startup registers them.
+struct Coque {
+    ai::PluginRef Plugin = nullptr;
+    ui::Toolkit* Toolkit = nullptr;
+    ai::ToolHandle Outil = nullptr;
+    bool OutilSelectionne = false; // the label tool is the host's current tool
+    ai::PanelRef PanneauRef = nullptr;
+    ai::FlyoutMenuRef MenuLocal = nullptr;
+};
+
+// The host interface's colours (RGBA, each 0 … 1), read at each brightness change.
+struct CouleursTheme {
+    float RougeTheme = 0, VertTheme = 0, BleuTheme = 0, AlphaTheme = 0; // panel
+    float RougeTexteTheme = 0, VertTexteTheme = 0, BleuTexteTheme = 0, AlphaTexteTheme = 0;
+    float RougeFondTheme = 0, VertFondTheme = 0, BleuFondTheme = 0, AlphaFondTheme = 0;
+    float RougeTexteEditTheme = 0, VertTexteEditTheme = 0, BleuTexteEditTheme = 0,
+          AlphaTexteEditTheme = 0;
+    bool InterfaceSombre = false;
 };
 
 struct Contexte {
@@ -70,4 +102,6 @@ struct Contexte {
     Traces t;
     ResultatsSurvol survol;
     Controles c;
+    Coque coque;
+    CouleursTheme theme;
 };

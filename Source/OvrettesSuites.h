@@ -2,23 +2,33 @@
 // The host suites the plug-in uses, acquired at startup by the plug-in base
 // into one record that the context owns.
 
+#include "host/AnnotatorSuite.h"
 #include "host/ArtSuite.h"
 #include "host/DocumentViewSuite.h"
 #include "host/FontSuite.h"
 #include "host/HitTestSuite.h"
 #include "host/LayerSuite.h"
+#include "host/MenuSuite.h"
+#include "host/NotifierSuite.h"
+#include "host/PanelFlyoutMenuSuite.h"
+#include "host/PanelSuite.h"
 #include "host/PathStyleSuite.h"
 #include "host/PathSuite.h"
 #include "host/Plugin.h"
+#include "host/PluginSuite.h"
 #include "host/PreferenceSuite.h"
 #include "host/RealBezierSuite.h"
 #include "host/RealMathSuite.h"
+#include "host/SPAccessSuite.h"
 #include "host/TagSuite.h"
 #include "host/TextEngineSuites.h"
 #include "host/TextFrameSuite.h"
+#include "host/ToolSuite.h"
 #include "host/TransformArtSuite.h"
 #include "host/UnicodeStringSuite.h"
+#include "host/UserInterfaceThemeSuite.h"
 #include "host/UserSuite.h"
+#include "host/ui/Toolkit.h"
 
 #include <vector>
 
@@ -40,6 +50,18 @@ struct Suites {
     const ai::FontSuite* sAIFont = nullptr;
     const ai::TextPaintSuite* sATEPaint = nullptr;
     const ai::TextRangeSuite* sTextRange = nullptr;
+
+    // The shell: registrations, the panel, the plug-in's files, the toolkit.
+    const ai::SPAccessSuite* sSPAccess = nullptr;
+    const ai::PluginSuite* sAIPlugin = nullptr;
+    const ai::NotifierSuite* sAINotifier = nullptr;
+    const ai::MenuSuite* sAIMenu = nullptr;
+    const ai::ToolSuite* sAITool = nullptr;
+    const ai::AnnotatorSuite* sAIAnnotator = nullptr;
+    const ai::PanelSuite* sAIPanel = nullptr;
+    const ai::PanelFlyoutMenuSuite* sAIPanelFlyoutMenu = nullptr;
+    const ai::UserInterfaceThemeSuite* sAIUserInterfaceTheme = nullptr;
+    const ui::ToolkitSuite* sToolkit = nullptr;
 
     // The table the plug-in base acquires at startup, in this order.
     std::vector<ai::SuiteEntry> Liste();

@@ -17,6 +17,9 @@
 namespace ai {
 
 using PanelFlyoutMenuProc = void (*)(PanelRef panel, int32 itemId);
+// The same with the value given when it was installed, so that a plug-in
+// finds its own object without keeping it in a global.
+using PanelFlyoutMenuDataProc = void (*)(PanelRef panel, int32 itemId, void* data);
 
 struct PanelFlyoutMenuSuite {
     static constexpr const char* kName = "AI Panel Flyout Menu Suite";
@@ -35,6 +38,9 @@ struct PanelFlyoutMenuSuite {
     virtual Err SetItemText(FlyoutMenuRef menu, int32 itemId, const char* text) const = 0;
     // Replaces the callback; null removes it (choosing an item then does nothing).
     virtual Err SetFlyoutMenuProc(FlyoutMenuRef menu, PanelFlyoutMenuProc proc) const = 0;
+    // Replaces the callback by one that also receives `data`; null removes it.
+    virtual Err SetFlyoutMenuDataProc(FlyoutMenuRef menu, PanelFlyoutMenuDataProc proc,
+                                      void* data) const = 0;
 
 protected:
     ~PanelFlyoutMenuSuite() = default;

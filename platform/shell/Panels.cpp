@@ -57,8 +57,11 @@ ai::Err PanelService::chooseFlyoutItem(ai::PanelRef panel, ai::int32 id) {
         return panels_.find(panel) ? ai::kNotFoundErr : ai::kNoSuchObjectErr;
     if (!i->enabled || i->separator)
         return ai::kBadParameterErr;
-    if (ai::PanelFlyoutMenuProc proc = menus_.find(panels_.find(panel)->menu)->proc)
-        proc(panel, id);
+    const FlyoutMenu* menu = menus_.find(panels_.find(panel)->menu);
+    if (menu->proc)
+        menu->proc(panel, id);
+    else if (menu->dataProc)
+        menu->dataProc(panel, id, menu->data);
     return ai::kNoErr;
 }
 
@@ -258,6 +261,20 @@ ai::Err PanelService::FlyoutSuite::SetFlyoutMenuProc(ai::FlyoutMenuRef menu,
     if (!m)
         return ai::kNoSuchObjectErr;
     m->proc = proc;
+    m->dataProc = nullptr;
+    m->data = nullptr;
+    return ai::kNoErr;
+}
+
+ai::Err PanelService::FlyoutSuite::SetFlyoutMenuDataProc(ai::FlyoutMenuRef menu,
+                                                         ai::PanelFlyoutMenuDataProc proc,
+                                                         void* data) const {
+    FlyoutMenu* m = p.menus_.find(menu);
+    if (!m)
+        return ai::kNoSuchObjectErr;
+    m->proc = nullptr;
+    m->dataProc = proc;
+    m->data = proc ? data : nullptr;
     return ai::kNoErr;
 }
 

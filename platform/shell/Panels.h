@@ -28,6 +28,8 @@ struct FlyoutItem {
 struct FlyoutMenu {
     std::vector<FlyoutItem> items; // in menu order
     ai::PanelFlyoutMenuProc proc = nullptr;
+    ai::PanelFlyoutMenuDataProc dataProc = nullptr; // installed instead of proc, with data
+    void* data = nullptr;
 };
 
 struct Panel {
@@ -100,6 +102,8 @@ private:
                             const char* text) const override;
         ai::Err SetFlyoutMenuProc(ai::FlyoutMenuRef menu,
                                   ai::PanelFlyoutMenuProc proc) const override;
+        ai::Err SetFlyoutMenuDataProc(ai::FlyoutMenuRef menu, ai::PanelFlyoutMenuDataProc proc,
+                                      void* data) const override;
         PanelService& p;
     };
 

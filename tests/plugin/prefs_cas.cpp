@@ -258,7 +258,6 @@ TEST_F(PrefsPremierLancement, SansPoliceLeNomDePoliceEstVide) {
 }
 
 TEST_F(PrefsPremierLancement, LaFlecheDessineeParDefautEstCelleDeLUtilisateur) {
-    GTEST_SKIP() << "needs PointesParDefaut to build the outline of the user-drawn arrowhead";
     Stocke({kMarqueur,
             {"FouP", true},
             {"RadioFleche", I{3}},

@@ -1,0 +1,332 @@
+#include "Source/OvrettesOutil.h"
+
+#include "Source/OvrettesGroupes.h"
+#include "Source/OvrettesMenu.h"
+#include "Source/OvrettesTraces.h"
+#include "Source/RecuperationTraces.h"
+#include "Source/TexteAuto.h"
+#include "Source/Utilitaires.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr ai::Real kDeuxPi = 6.2831855f;
+constexpr double kMmEnPoints = 72.0 / 25.4;
+
+bool Tient(const ai::ToolMessage& m, ai::int32 touche) { return (m.modifiers & touche) != 0; }
+
+// The angle of the vector a→b in degrees, 0 … 360.
+ai::Real Angle(const Contexte& c, ai::RealPoint a, ai::RealPoint b) {
+    ai::Real r = c.s.sAIRealMath->PointAngle(a, b);
+    if (r < 0)
+        r += kDeuxPi;
+    return c.s.sAIRealMath->RadianToDegree(r);
+}
+
+ai::RealPoint Polaire(const Contexte& c, ai::RealPoint origine, ai::Real longueur,
+                      ai::Real degres) {
+    ai::RealPoint v, r;
+    c.s.sAIRealMath->PointPolar(longueur, c.s.sAIRealMath->DegreeToRadian(degres), &v);
+    c.s.sAIRealMath->AddPoints(origine, v, &r);
+    return r;
+}
+
+// Anchor `i` of a path; `defaut` when the path has none there.
+ai::RealPoint Ancre(const Contexte& c, ai::ArtHandle chemin, ai::int16 i, ai::RealPoint defaut) {
+    ai::PathSegment s;
+    s.p = defaut;
+    c.s.sAIPath->GetPathSegments(chemin, i, 1, &s);
+    return s.p;
+}
+
+int Hampes(const Contexte& c) {
+    return std::clamp<int>(c.g.NombrePointesMultiples, 0, kMaxHampes);
+}
+
+void Trace(Contexte& c, int i, ai::uint8 avecTexte) {
+    TraceFleche(c, static_cast<ai::int8>(i), c.g.Clic[i], c.p.AngleHampe[i], avecTexte);
+}
+
+ai::Err PremierAppui(Contexte& c, const ai::ToolMessage& message) {
+    EtatGeste& g = c.g;
+    g.AncienClic = g.Clic[0];
+    g.FlagSurSegment = false;
+    if (c.survol.SurSegment) {
+        g.MilieuSegment = {(c.survol.Provis.h + c.survol.Provis2.h) / 2,
+                           (c.survol.Provis.v + c.survol.Provis2.v) / 2};
+        g.FlagSurSegment = true;
+    }
+    if (ai::Err e = CreationGroupes(c))
+        return e;
+    c.s.sAITextFrame->NewPointText(ai::PaintOrder::InsideOnTop, c.t.AHGroupe,
+                                   ai::TextOrientation::Horizontal, {}, &c.t.AHTexte);
+    // A label without frame must not keep the previous label's frame as its own.
+    c.t.AHOvrette = nullptr;
+    if (c.p.NumeroOvr != 0)
+        CreationTraceOvrette(c);
+    (void)message;
+    return ai::kNoErr;
+}
+
+// Every leader's common end moves with the cursor.
+void GlisseToutesHampes(Contexte& c, ai::RealPoint curseur) {
+    for (int i = 0; i < Hampes(c); ++i) {
+        c.p.LongueurHampe[i] = c.s.sAIRealMath->PointLength(c.g.Clic[i], curseur);
+        c.p.AngleHampe[i] = Angle(c, c.g.Clic[i], curseur);
+        Trace(c, i, 0);
+    }
+}
+
+// The tip of leader NumHampeAMod moves with the cursor.
+void GlisseUneHampe(Contexte& c, ai::RealPoint curseur) {
+    EtatGeste& g = c.g;
+    const int n = Hampes(c);
+    const int k = g.NumHampeAMod;
+    if (k < 0 || k >= n)
+        return;
+    const ai::RealPoint p1 = Ancre(c, c.t.AHHampe[k], 1, curseur);
+    switch (c.p.TypeHampes) {
+    case 0:
+        g.Clic[k] = curseur;
+        c.p.AngleHampe[k] = Angle(c, curseur, p1);
+        c.p.LongueurHampe[k] = c.s.sAIRealMath->PointLength(curseur, p1);
+        // A leader other than leader 0 ends at its own label's elbow.
+        c.t.FinHampe = p1;
+        Trace(c, k, 0);
+        break;
+    case 1:
+        g.Clic[k] = curseur;
+        c.p.AngleHampe[k] = 0;
+        c.p.LongueurHampe[k] = std::abs(p1.h - curseur.h);
+        g.PositionCurseur = Ancre(c, c.t.AHHampe[k], 2, g.PositionCurseur);
+        Trace(c, k, 0);
+        break;
+    case 2: {
+        g.Clic[k] = curseur;
+        c.p.AngleHampe[k] = 90;
+        const ai::RealPoint p = Ancre(c, c.t.AHHampe[n - 1], 2, g.PositionCurseur);
+        g.PositionCurseur = p;
+        if (k != n - 1) {
+            Trace(c, k, 0);
+            break;
+        }
+        c.p.LongueurAttache = std::abs(g.Clic[0].h - p.h);
+        c.p.LongueurHampe[k] = std::abs(g.Clic[k].v - p.v);
+        // A one-leader label has no second tip: it is compared with itself.
+        const ai::RealPoint second = n > 1 ? g.Clic[1] : g.Clic[0];
+        g.FlagOrientation = g.Clic[0].h > second.h ? p.h > g.Clic[k].h : g.Clic[k].h > p.h;
+        Trace(c, k, 1);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+// The side of the frame, for horizontal and vertical leaders.
+void Orientation(Contexte& c, ai::RealPoint curseur) {
+    EtatGeste& g = c.g;
+    const ai::RealPoint dernier = g.Clic[Hampes(c) - 1], premier = g.Clic[0];
+    if (c.p.TypeHampes == 1)
+        g.FlagOrientation = dernier.v > premier.v ? curseur.v < dernier.v : curseur.v > dernier.v;
+    else if (c.p.TypeHampes == 2)
+        g.FlagOrientation = dernier.h > premier.h ? curseur.h > dernier.h : curseur.h >= dernier.h;
+}
+
+// Command held: the text follows the cursor, nothing is redrawn.
+void DeplaceTexte(Contexte& c, ai::RealPoint curseur) {
+    ai::RealPoint ancre;
+    if (!c.s.sAIArt->ValidArt(c.t.AHTexte, true) ||
+        c.s.sAITextFrame->GetPointTextAnchor(c.t.AHTexte, &ancre) != ai::kNoErr)
+        return;
+    ai::RealMatrix m;
+    c.s.sAIRealMath->SetMatrixTranslate(&m, curseur.h - ancre.h, curseur.v - ancre.v);
+    c.s.sAITransformArt->TransformArt(c.t.AHTexte, m, 1, ai::kTransformObjects);
+}
+
+void Affiche(ui::Control* champ, const std::string& texte) {
+    if (champ)
+        champ->setStringValue(texte);
+}
+
+void GlisseCreation(Contexte& c, const ai::ToolMessage& message) {
+    EtatGeste& g = c.g;
+    const ai::RealPoint curseur = message.cursor;
+    const ai::int32 type = c.p.TypeHampes;
+    Orientation(c, curseur);
+    if (Tient(message, ai::kModifierCommand)) {
+        DeplaceTexte(c, curseur);
+        return;
+    }
+    const bool inverse = Tient(message, ai::kModifierControl) && type == 0;
+    c.p.LongueurAttache = inverse ? -g.LongueurAttacheEnCours : g.LongueurAttacheEnCours;
+    g.Clic[0] = Tient(message, ai::kModifierOption) && g.FlagSurSegment ? g.MilieuSegment
+                                                                           : g.AncienClic;
+    for (int i = 0; i < Hampes(c); ++i) {
+        if (type == 2) {
+            c.p.AngleHampe[i] = 90;
+            c.p.LongueurHampe[i] = std::abs(g.Clic[i].v - curseur.v);
+        } else if (type == 1) {
+            c.p.AngleHampe[i] = 0;
+            c.p.LongueurHampe[i] = std::abs(g.Clic[i].h - curseur.h);
+        } else {
+            c.p.AngleHampe[i] = Angle(c, g.Clic[i], g.PositionCurseur);
+            if (i == 0 && Tient(message, ai::kModifierShift)) {
+                // Every later leader aims at the constrained end.
+                c.p.AngleHampe[0] = c.s.sAIRealMath->AlignToMultiple(c.p.AngleHampe[0], 45, true);
+                const ai::Real d = c.s.sAIRealMath->PointLength(g.Clic[0], g.PositionCurseur);
+                g.PositionCurseur = Polaire(c, g.Clic[0], d, c.p.AngleHampe[0]);
+            }
+            c.p.LongueurHampe[i] = c.s.sAIRealMath->PointLength(g.Clic[i], g.PositionCurseur);
+        }
+        Trace(c, i, 1);
+    }
+    if (type == 0)
+        Affiche(c.c.GzoneAngleHampe, TexteNombre(c.p.AngleHampe[0], " °", c.p.VirguleOuPoint));
+    Affiche(c.c.GzoneLongueurHampe,
+            TexteNombre(c.p.LongueurHampe[0] / kPointsParMm, " mm", c.p.VirguleOuPoint));
+}
+
+// A long press without drag: the first leader takes the panel's length and
+// angle, every other leader aims at its end, and the label is drawn so.
+void AppuiLong(Contexte& c) {
+    EtatGeste& g = c.g;
+    g.PointesMultiplesTerminees = true;
+    if (c.c.GzoneLongueurHampe)
+        c.p.LongueurHampe[0] = LitNombre(c.c.GzoneLongueurHampe->stringValue()) * kPointsParMm;
+    if (c.p.SonDefaut)
+        Sonorise(c, kSonAppuiLong);
+    if (c.c.GzoneAngleHampe)
+        c.p.AngleHampe[0] = NombreEnDebut(c.c.GzoneAngleHampe->stringValue());
+    const ai::RealPoint fin = Polaire(c, g.Clic[0], c.p.LongueurHampe[0], c.p.AngleHampe[0]);
+    for (int i = 0; i < Hampes(c); ++i) {
+        c.p.AngleHampe[i] = Angle(c, g.Clic[i], fin);
+        c.p.LongueurHampe[i] = c.s.sAIRealMath->PointLength(g.Clic[i], fin);
+    }
+    g.PositionCurseur = fin;
+    for (int i = 0; i < Hampes(c); ++i)
+        Trace(c, i, 1);
+}
+
+} // namespace
+
+ai::Err OutilAppui(Contexte& c, const ai::ToolMessage& message) {
+    EtatGeste& g = c.g;
+    g.DateInitiale = Maintenant(c);
+    g.ModifierTraces = false;
+    g.ModifierToutesHampes = false;
+    g.GlissementFait = false;
+    const double attacheMm = c.c.GzoneAttache ? LitNombre(c.c.GzoneAttache->stringValue())
+                                              : c.p.LongueurAttacheDefaut;
+    c.p.LongueurAttache = attacheMm * kMmEnPoints;
+    g.LongueurAttacheEnCours = c.p.LongueurAttache;
+
+    if (g.PointesMultiplesTerminees) {
+        g.NombrePointesMultiples = 0;
+        g.PointesMultiplesTerminees = false;
+    }
+    if (Tient(message, ai::kModifierOption)) {
+        MontreCachePanneau(c);
+        return ai::kNoErr;
+    }
+    if (Tient(message, ai::kModifierShift)) {
+        c.p.NumeroOvr = c.p.NumeroOvr >= 0 && c.p.NumeroOvr < 4 ? c.p.NumeroOvr + 1 : 0;
+        g.PointesMultiplesTerminees = true;
+        ActivationBoutonsOvrettes(c);
+        return ai::kNoErr;
+    }
+
+    ai::HitRef hit = nullptr;
+    const ai::Err e =
+        c.s.sAIHitTest->HitTest(nullptr, message.cursor, static_cast<ai::Real>(c.p.DistanceMagnetisme),
+                                ai::kAllHitRequest, &hit);
+    struct Liberation {
+        const ai::HitTestSuite* suite;
+        ai::HitRef hit;
+        ~Liberation() {
+            if (hit)
+                suite->ReleaseHitRef(hit);
+        }
+    } liberation{c.s.sAIHitTest, hit};
+    if (e)
+        return e;
+
+    if (c.survol.SurModif) {
+        g.CalculerFuturTexte = false;
+        RecuperationTraces(c, hit, message);
+        g.ModifierTraces = true;
+        return ai::kNoErr;
+    }
+
+    const int n = g.NombrePointesMultiples;
+    if (n >= kMaxHampes)
+        return ai::kNoErr;
+    g.Clic[n] = c.s.sAIHitTest->GetHitPoint(hit);
+    if (n == 0 && PremierAppui(c, message) != ai::kNoErr)
+        return ai::kNoErr; // refused (locked layer, already told) or failed: nothing more
+    CreationHampe(c, n);
+    g.PositionCurseur = message.cursor;
+    ++g.NombrePointesMultiples;
+    if (c.p.SonDefaut)
+        Sonorise(c, n == 0 ? kSonPremiereHampe : kSonHampeSuivante);
+    return ai::kNoErr;
+}
+
+ai::Err OutilGlisse(Contexte& c, const ai::ToolMessage& message) {
+    EtatGeste& g = c.g;
+    if (Maintenant(c) - g.DateInitiale < kDelaiGlissement)
+        return ai::kNoErr;
+    g.PointesMultiplesTerminees = true;
+    g.GlissementFait = true;
+    g.PositionCurseur = message.cursor;
+    c.survol.PosTexteAnno = message.cursor;
+    g.FlagOrientation = false;
+    if (g.ModifierTraces) {
+        if (g.ModifierToutesHampes)
+            GlisseToutesHampes(c, message.cursor);
+        else
+            GlisseUneHampe(c, message.cursor);
+    } else if (Hampes(c) > 0) {
+        GlisseCreation(c, message);
+    }
+    return ai::kNoErr;
+}
+
+ai::Err OutilRelache(Contexte& c, const ai::ToolMessage& message) {
+    EtatGeste& g = c.g;
+    if (Hampes(c) == 0)
+        return ai::kNoErr; // no label was made by this gesture
+    // Only a press that did not move is a long press: a slow drag keeps the
+    // label it drew.
+    if (!g.ModifierTraces && !g.GlissementFait && c.p.TypeHampes == 0 &&
+        Maintenant(c) - g.DateInitiale > kDelaiAppuiLong)
+        AppuiLong(c);
+    if (!(g.CalculerFuturTexte && g.PointesMultiplesTerminees && c.p.FlagAuto))
+        return ai::kNoErr;
+    const ai::Err e = AfficheProchainTexteAuto(c, message);
+    c.p.LongueurAttache = g.LongueurAttacheEnCours;
+    return e;
+}
+
+void ActivationBoutonsOvrettes(Contexte& c) {
+    Controles& k = c.c;
+    const double r = c.p.Radius;
+    ui::Control* rectangle = r > 0 ? k.GOvrRectPlus : r < 0 ? k.GOvrRectMoins : k.GOvrRect;
+    ui::Control* const parForme[] = {k.GOvrSans, rectangle, k.GOvrCercle, k.GOvrTrapeze,
+                                     k.GOvrEditable};
+    const ai::int32 n = c.p.NumeroOvr;
+    const ui::Control* courant = n >= 0 && n <= 4 ? parForme[n] : nullptr;
+    for (ui::Control* b : {k.GOvrSans, k.GOvrRect, k.GOvrRectPlus, k.GOvrRectMoins, k.GOvrCercle,
+                           k.GOvrTriangle, k.GOvrTrapeze, k.GOvrEditable})
+        if (b)
+            b->setState(b == courant ? 0 : 1);
+    for (ui::Control* b : {k.GOvrRect, k.GOvrRectPlus, k.GOvrRectMoins})
+        if (b)
+            b->setHidden(b != rectangle);
+    if (k.GOvrTriangle)
+        k.GOvrTriangle->setHidden(true);
+    if (k.GOvrTrapeze)
+        k.GOvrTrapeze->setHidden(false);
+}

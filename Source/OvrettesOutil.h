@@ -1,0 +1,40 @@
+#pragma once
+// The label tool's gestures: the press, the drag events while the button is
+// held, and the release. Quick presses collect leader tips; the first drag
+// event 0.1 s or more after a press, or a release more than 1 s after it,
+// finishes the label, and every drag event redraws it. A press on a label's
+// leader switches the gesture to modifying that label.
+
+#include "Source/Contexte.h"
+#include "host/Messages.h"
+
+inline constexpr const char* kTitreOutil = "Outil Ovrettes";
+
+// Drag events sooner than this after the press are ignored, seconds.
+inline constexpr double kDelaiGlissement = 0.1;
+// A release later than this after the press, without drag, is a long press.
+inline constexpr double kDelaiAppuiLong = 1.0;
+
+// The press: Option shows or hides the panel, Shift moves to the next frame
+// kind; otherwise adds one leader tip at the hit point, creating the label's
+// art at its first tip. A host error of the hit test ends the press with its
+// code. A label holds at most 30 leaders: a further press adds no tip, and
+// its drag or long release finishes the label with the leaders it has.
+ai::Err OutilAppui(Contexte& c, const ai::ToolMessage& message);
+
+// A drag event: finishes the label and redraws every leader to the cursor
+// (Shift: the first leader at a multiple of 45°, Control: the attach on the
+// other side, Option: the first tip at the middle of the segment pressed,
+// Command: moves the text instead), and shows the first leader's length and
+// angle in the panel; or moves the modified label's tip or common end.
+ai::Err OutilGlisse(Contexte& c, const ai::ToolMessage& message);
+
+// The release: a long press without drag gives the label the panel's leader
+// length and angle and redraws it; a finished label then advances the
+// automatic text. Returns the automatic text's result, or 0.
+ai::Err OutilRelache(Contexte& c, const ai::ToolMessage& message);
+
+// The frame-kind buttons for NumeroOvr and Radius: the current one in state
+// 0, the others in state 1; of the three rectangle buttons only the one of
+// Radius's sign is shown, and of the triangle and trapezoid the trapezoid.
+void ActivationBoutonsOvrettes(Contexte& c);

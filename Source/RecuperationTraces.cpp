@@ -1,0 +1,3 @@
+#include "Source/RecuperationTraces.h"
+
+ai::Err RecuperationTraces(Contexte&, ai::HitRef, const ai::ToolMessage&) { return ai::kNoErr; }

@@ -1,0 +1,81 @@
+#include "Source/Utilitaires.h"
+
+#include <algorithm>
+#include <charconv>
+
+std::string TexteNombre(double valeur, const char* unite, char separateur) {
+    // to_chars rather than printf: the desktop application may run under a
+    // locale whose decimal separator is already a comma.
+    char tampon[64];
+    const auto fin = std::to_chars(tampon, tampon + sizeof tampon, valeur,
+                                   std::chars_format::fixed, 2);
+    std::string texte(tampon, fin.ptr);
+    if (texte.find('.') != std::string::npos) {
+        while (!texte.empty() && texte.back() == '0')
+            texte.pop_back();
+        if (!texte.empty() && texte.back() == '.')
+            texte.pop_back();
+    }
+    texte += unite;
+    if (separateur == ',')
+        std::replace(texte.begin(), texte.end(), '.', ',');
+    return texte;
+}
+
+ai::Real NombreEnDebut(const std::string& texte) {
+    // from_chars reads the C format whatever the locale, so a comma ends the number.
+    const char* debut = texte.data();
+    const char* fin = debut + texte.size();
+    while (debut != fin && *debut == ' ')
+        ++debut;
+    double valeur = 0;
+    if (std::from_chars(debut, fin, valeur).ec != std::errc())
+        return 0;
+    return static_cast<ai::Real>(valeur);
+}
+
+ai::Real LitNombre(const std::string& texte, bool fractionAjoutee) {
+    const std::size_t sep = texte.find_first_of(",.");
+    if (sep == std::string::npos)
+        return NombreEnDebut(texte);
+    std::string points = texte;
+    std::replace(points.begin(), points.end(), ',', '.');
+    const ai::Real entier = NombreEnDebut(points.substr(0, sep));
+    const ai::Real fraction = NombreEnDebut("0" + points.substr(sep));
+    if (!fractionAjoutee && texte.find('-') != std::string::npos)
+        return entier - fraction;
+    return entier + fraction;
+}
+
+ai::Real NombreDuChamp(const ui::Control* champ, ai::Real absent) {
+    return champ ? LitNombre(champ->stringValue()) : absent;
+}
+
+ai::Real NombreEnDebutDuChamp(const ui::Control* champ, ai::Real absent) {
+    return champ ? NombreEnDebut(champ->stringValue()) : absent;
+}
+
+double Maintenant(const Contexte& c) {
+    return c.coque.Toolkit ? c.coque.Toolkit->currentTime() : 0;
+}
+
+const char* FichierSon(int code) {
+    switch (code) {
+    case kSonPremiereHampe:
+        return "Pop.aiff";
+    case kSonAppuiLong:
+        return "Bruit.aiff";
+    default:
+        return "Tink.aiff";
+    }
+}
+
+void Sonorise(const Contexte& c, int code) {
+    if (!c.coque.Toolkit || !c.s.sSPAccess)
+        return;
+    const char* fichier = FichierSon(code);
+    std::string chemin;
+    if (c.s.sSPAccess->GetPluginResourcePath(c.coque.Plugin, fichier, &chemin) != ai::kNoErr)
+        return;
+    c.coque.Toolkit->playSound(fichier);
+}

@@ -1,0 +1,45 @@
+#pragma once
+// Small routines the tool, the menus and the panel share: numbers shown in
+// and read from the panel's fields, the clock, and the feedback sounds.
+
+#include "Source/Contexte.h"
+
+#include <string>
+
+// Points per millimetre, in the single precision the fields use.
+inline constexpr ai::Real kPointsParMm = 2.8346457f;
+
+// `valeur` with two decimals, trailing zeros and then a trailing point
+// removed, followed by `unite`; every point becomes a comma when
+// `separateur` is ','. 12.5 with " mm" and ',' reads "12,5 mm".
+std::string TexteNombre(double valeur, const char* unite, char separateur);
+
+// The number at the start of `texte` (leading spaces skipped; a comma ends
+// it); 0 when there is none.
+ai::Real NombreEnDebut(const std::string& texte);
+
+// A number typed into a field, with a comma or a point as separator: the
+// integer part plus the fraction, or minus the fraction when the text holds
+// a '-' (so "-2,25" is -2.25), unless `fractionAjoutee`, which always adds it.
+ai::Real LitNombre(const std::string& texte, bool fractionAjoutee = false);
+
+// A control's text read by LitNombre or NombreEnDebut; `absent` when the
+// control does not exist.
+ai::Real NombreDuChamp(const ui::Control* champ, ai::Real absent);
+ai::Real NombreEnDebutDuChamp(const ui::Control* champ, ai::Real absent);
+
+// Seconds on the host's clock (the toolkit's); 0 without a toolkit.
+double Maintenant(const Contexte& c);
+
+// Sound codes of the tool.
+inline constexpr int kSonPremiereHampe = 9000; // "Pop.aiff"
+inline constexpr int kSonHampeSuivante = 9001; // "Tink.aiff"
+inline constexpr int kSonAppuiLong = 9002;     // "Bruit.aiff"
+
+// The sound file of a code: 9000 "Pop.aiff", 9002 "Bruit.aiff", any other
+// "Tink.aiff".
+const char* FichierSon(int code);
+
+// Plays the sound of `code` once from the plug-in's resources; a file that
+// is not there plays nothing.
+void Sonorise(const Contexte& c, int code);

@@ -1,0 +1,147 @@
+#include "platform/script/CommandLine.h"
+
+#include "platform/document/Dump.h"
+#include "platform/host/Host.h"
+#include "platform/prefs/PreferenceStore.h"
+#include "platform/script/ScriptPlayer.h"
+#include "platform/script/Tokenizer.h"
+#include "platform/svg/Svg.h"
+#include "platform/text/TextServices.h"
+
+#include <ostream>
+#include <stdexcept>
+
+namespace platform {
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: ovrettes jouer SCRIPT [--document FILE.svg] [--svg FILE.svg] [--json FILE.json]\n"
+    "                             [--prefs FILE.json] [--polices DIR] [--module FILE.so]\n";
+
+struct PlayOptions {
+    std::filesystem::path script;
+    std::filesystem::path document;
+    std::filesystem::path svg;
+    std::filesystem::path json;
+    std::filesystem::path prefs;
+    std::filesystem::path fonts;
+    std::filesystem::path module;
+};
+
+// The reason the words are not a command line; empty when they are one.
+std::string parse(const std::vector<std::string>& args, PlayOptions& o) {
+    if (args.empty())
+        return "no command";
+    if (args[0] != "jouer")
+        return "unknown command \"" + args[0] + "\"";
+    const std::pair<const char*, std::filesystem::path*> options[] = {
+        {"--document", &o.document}, {"--svg", &o.svg},       {"--json", &o.json},
+        {"--prefs", &o.prefs},       {"--polices", &o.fonts}, {"--module", &o.module},
+    };
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        const std::string& word = args[i];
+        if (!word.starts_with("--")) {
+            if (!o.script.empty())
+                return "one script only (\"" + word + "\")";
+            o.script = word;
+            continue;
+        }
+        std::filesystem::path* slot = nullptr;
+        for (const auto& [name, target] : options)
+            if (word == name)
+                slot = target;
+        if (!slot)
+            return "unknown option " + word;
+        if (i + 1 == args.size() || args[i + 1].empty())
+            return word + " needs a value";
+        if (!slot->empty())
+            return word + " is given twice";
+        *slot = args[++i];
+    }
+    if (o.script.empty())
+        return "no script";
+    return {};
+}
+
+// Writes the requested outputs; false, with a message, for one that failed.
+bool writeOutputs(Host& host, const PlayOptions& o, std::ostream& err) {
+    bool written = true;
+    if (!o.svg.empty()) {
+        if (const std::string error = saveSvg(host.document(), o.svg, host.text().fonts());
+            !error.empty()) {
+            err << "ovrettes: " << error << "\n";
+            written = false;
+        }
+    }
+    if (!o.json.empty()) {
+        try {
+            const FontCatalog& fonts = host.text().fonts();
+            writeDocumentDump(host.document(), o.json, [&](int index) {
+                const FontEntry* font = fonts.at(index);
+                return font ? font->fullName : std::to_string(index);
+            });
+        } catch (const std::exception& e) {
+            err << "ovrettes: " << e.what() << "\n";
+            written = false;
+        }
+    }
+    return written;
+}
+
+} // namespace
+
+int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                   const Installation& installation) {
+    if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h" || args[0] == "aide")) {
+        out << kUsage;
+        return kPlayed;
+    }
+    PlayOptions o;
+    if (const std::string problem = parse(args, o); !problem.empty()) {
+        err << "ovrettes: " << problem << "\n" << kUsage;
+        return kScriptFailed;
+    }
+    Script script;
+    try {
+        script = readScript(o.script);
+    } catch (const ScriptError& e) {
+        err << "ovrettes: " << e.what() << "\n";
+        return kScriptFailed;
+    }
+
+    HostOptions options;
+    options.preferences = o.prefs.empty() ? defaultPreferencePath() : o.prefs;
+    options.fonts = o.fonts;
+    options.resources = installation.resources;
+    options.errors = &err;
+    Host host(options);
+    host.journal().setListener([&](const std::string& line) { out << line << '\n' << std::flush; });
+    ScriptPlayer player(host, std::move(script));
+
+    if (!o.document.empty()) {
+        if (const std::string error = player.openDocument(o.document); !error.empty()) {
+            err << "ovrettes: " << error << "\n";
+            return kHostFailed;
+        }
+    }
+    const bool linked = installation.entry && o.module.empty();
+    const std::filesystem::path module = o.module.empty() ? installation.module : o.module;
+    if (!linked && module.empty()) {
+        err << "ovrettes: no plug-in module to load (--module FILE.so)\n";
+        return kHostFailed;
+    }
+    // The host says why a plug-in did not load or start.
+    if ((linked ? host.addPlugin(installation.entry, "Ovrettes")
+                : host.loadPlugin(module, "Ovrettes")) != ai::kNoErr)
+        return kHostFailed;
+    host.start();
+    const bool played = player.play();
+    if (!played)
+        err << "ovrettes: " << player.failureText() << "\n";
+    host.shutdown();
+    const bool written = writeOutputs(host, o, err);
+    return !played ? kScriptFailed : written ? kPlayed : kHostFailed;
+}
+
+} // namespace platform

@@ -1,0 +1,16 @@
+#pragma once
+// Replacing a file so that a reader sees either the old content or the whole
+// new one, never a part: a temporary file beside it, synced, renamed over it.
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// Returns an empty string when written, else the reason (the system's
+// message); the old file is then untouched and no temporary file is left.
+// The new file keeps the old one's permissions.
+std::string writeFileAtomically(const std::filesystem::path& file, std::string_view content);
+
+} // namespace platform

@@ -1,0 +1,185 @@
+// `ovrettes jouer`: the session around the script, the journal on standard
+// output, the exit status, and the outputs written even after a failing line.
+
+#include "platform/script/CommandLine.h"
+#include "ScriptFixture.h"
+
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+#include <sys/wait.h>
+
+namespace script_test {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+std::string L(const std::string& text) {
+    return logged(text);
+}
+
+std::vector<std::string> lines(const std::string& text) {
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        out.push_back(line);
+    return out;
+}
+
+// The command line in this process, with the test plug-in as the default one.
+class CommandLineTest : public ::testing::Test {
+protected:
+    CommandLineTest() { writeInterface(folder.path()); }
+
+    // "P" stands for the test's preference file: never the user's own.
+    int run(std::vector<std::string> args) {
+        platform::Installation installation;
+        installation.entry = PluginEssaiMain;
+        installation.resources = folder.path();
+        std::replace(args.begin(), args.end(), std::string("P"),
+                     (folder / "preferences.json").string());
+        out.str("");
+        err.str("");
+        return platform::runCommandLine(args, out, err, installation);
+    }
+
+    TempFolder folder;
+    std::ostringstream out;
+    std::ostringstream err;
+};
+
+TEST_F(CommandLineTest, PrintsTheJournalOfTheWholeSessionAndExitsZero) {
+    const auto script = folder.write("s.ovr", "outil \"Outil Essai\"\nappuyer 1 2 maj\n");
+    EXPECT_EQ(run({"jouer", script.string(), "--polices", OVRETTES_TEST_FONTS, "--prefs", "P"}), 0);
+    EXPECT_EQ(err.str(), "");
+    EXPECT_THAT(lines(out.str()),
+                ElementsAre(L("Startup"), L("AI Notify AI Application Started Notifier"),
+                            L("AI Select 0 0 0x0000 0"), L("AI Mouse Down 1 2 0x0200 1000"),
+                            L("AI Notify AI Application Shutdown Notifier"), L("Shutdown")));
+    EXPECT_TRUE(std::filesystem::exists(folder / "preferences.json"));
+}
+
+TEST_F(CommandLineTest, AFailingLineStopsTheScriptButTheOutputsAreWritten) {
+    const auto script = folder.write("s.ovr", "calque \"Fait\" nouveau\nbogus\nappuyer 1 2\n");
+    const auto json = folder / "dump.json";
+    const auto svg = folder / "dessin.svg";
+    EXPECT_EQ(run({"jouer", script.string(), "--json", json.string(), "--svg", svg.string(),
+                   "--prefs", "P"}),
+              2);
+    EXPECT_EQ(err.str(), "ovrettes: " + script.string() + ":2: unknown command \"bogus\"\n");
+    EXPECT_THAT(lines(out.str()),
+                ElementsAre(L("Startup"), L("AI Notify AI Application Started Notifier"),
+                            L("AI Notify AI Application Shutdown Notifier"), L("Shutdown")));
+    const nlohmann::json dump = nlohmann::json::parse(readFile(json));
+    EXPECT_EQ(dump["currentLayer"], "Fait");
+    EXPECT_EQ(dump["layers"].size(), 2u);
+    EXPECT_THAT(readFile(svg), HasSubstr("inkscape:label=\"Fait\""));
+}
+
+TEST_F(CommandLineTest, TheDocumentOptionOpensAFileBeforeThePlugInStarts) {
+    const auto first = folder.write("a.ovr", "calque \"Ouvert\" nouveau\n");
+    const auto svg = folder / "a.svg";
+    ASSERT_EQ(run({"jouer", first.string(), "--svg", svg.string(), "--prefs", "P"}), 0)
+        << err.str();
+    const auto second = folder.write("b.ovr", "");
+    const auto json = folder / "b.json";
+    EXPECT_EQ(run({"jouer", second.string(), "--document", svg.string(), "--json", json.string(),
+                   "--prefs", "P"}),
+              0)
+        << err.str();
+    EXPECT_EQ(nlohmann::json::parse(readFile(json))["layers"][0]["title"], "Ouvert");
+}
+
+struct Usage {
+    std::vector<std::string> args; // "S" stands for a readable script
+    int status;
+    const char* message;
+    bool usage; // the usage text follows the message
+};
+
+TEST_F(CommandLineTest, RefusesBadUsageAndSaysWhy) {
+    const std::string s = folder.write("s.ovr", "").string();
+    const std::string missing = (folder / "absent.ovr").string();
+    const Usage cases[] = {
+        {{}, 2, "ovrettes: no command", true},
+        {{"lire", "S"}, 2, "ovrettes: unknown command \"lire\"", true},
+        {{"jouer"}, 2, "ovrettes: no script", true},
+        {{"jouer", "S", "S"}, 2, "one script only", true},
+        {{"jouer", "S", "--svg"}, 2, "--svg needs a value", true},
+        {{"jouer", "S", "--json", "a", "--json", "b"}, 2, "--json is given twice", true},
+        {{"jouer", "S", "--vitesse", "2"}, 2, "unknown option --vitesse", true},
+        {{"jouer", missing}, 2, "cannot read", false},
+        {{"jouer", "S", "--module", "/nonexistent/Ovrettes.so", "--prefs", "P"},
+         1,
+         "cannot load",
+         false},
+        {{"jouer", "S", "--document", "/nonexistent/a.svg", "--prefs", "P"},
+         1,
+         "/nonexistent/a.svg",
+         false},
+    };
+    for (const Usage& c : cases) {
+        std::vector<std::string> args = c.args;
+        std::replace(args.begin(), args.end(), std::string("S"), s);
+        EXPECT_EQ(run(args), c.status) << ::testing::PrintToString(c.args);
+        EXPECT_THAT(err.str(), HasSubstr(c.message)) << ::testing::PrintToString(c.args);
+        EXPECT_EQ(err.str().find("usage: ovrettes jouer SCRIPT") != std::string::npos, c.usage)
+            << ::testing::PrintToString(c.args);
+        EXPECT_EQ(out.str(), "") << ::testing::PrintToString(c.args);
+    }
+}
+
+// The installed program itself.
+class ProgramTest : public ::testing::Test {
+protected:
+    struct Result {
+        int status = -1;
+        std::string out;
+        std::string err;
+    };
+
+    Result run(const std::string& args) {
+        const std::string command = std::string(OVRETTES_BINARY_DIR) + "/apps/ovrettes " + args +
+                                    " > " + (folder / "out").string() + " 2> " +
+                                    (folder / "err").string();
+        const int raw = std::system(command.c_str());
+        Result r;
+        r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+        r.out = readFile(folder / "out");
+        r.err = readFile(folder / "err");
+        return r;
+    }
+
+    TempFolder folder;
+};
+
+TEST_F(ProgramTest, WithoutArgumentsPrintsTheUsage) {
+    const Result r = run("");
+    EXPECT_EQ(r.status, 2);
+    EXPECT_THAT(r.err, HasSubstr("usage: ovrettes jouer SCRIPT"));
+    EXPECT_EQ(r.out, "");
+}
+
+TEST_F(ProgramTest, AModuleThatDoesNotLoadExitsOne) {
+    const auto script = folder.write("s.ovr", "attendre 1\n");
+    const Result r = run("jouer " + script.string() + " --module /nonexistent/x.so --prefs " +
+                         (folder / "p.json").string());
+    EXPECT_EQ(r.status, 1);
+    EXPECT_THAT(r.err, HasSubstr("ovrettes: cannot load /nonexistent/x.so"));
+}
+
+// With the plug-in installed beside the program.
+TEST_F(ProgramTest, AFailingLineExitsTwoAfterWritingTheOutputs) {
+    const auto script = folder.write("s.ovr", "attendre 1\ncalque \"Fait\" nouveau\nbogus 3\n");
+    const auto json = folder / "dump.json";
+    const Result r = run("jouer " + script.string() + " --json " + json.string() + " --prefs " +
+                         (folder / "p.json").string() + " --polices " + OVRETTES_TEST_FONTS);
+    EXPECT_EQ(r.status, 2) << r.err;
+    EXPECT_THAT(r.err, HasSubstr("ovrettes: " + script.string() + ":3: unknown command \"bogus\""));
+    ASSERT_TRUE(std::filesystem::exists(json));
+    EXPECT_EQ(nlohmann::json::parse(readFile(json))["currentLayer"], "Fait");
+}
+
+} // namespace
+} // namespace script_test

@@ -1,0 +1,332 @@
+#include "PluginEssai.h"
+
+#include "host/DebugSuite.h"
+#include "host/MenuSuite.h"
+#include "host/NotifierSuite.h"
+#include "host/PanelFlyoutMenuSuite.h"
+#include "host/PanelSuite.h"
+#include "host/ToolSuite.h"
+#include "host/ui/Toolkit.h"
+#include "platform/core/Journal.h"
+
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <string>
+
+namespace script_test {
+
+namespace {
+
+constexpr const char* kInterface = R"({
+  "panel": {"outlet": "PANessai", "frame": [0, 0, 240, 175], "views": [
+    {"kind": "textField", "outlet": "PANzone", "frame": [10, 10, 60, 20], "action": "PANzoneCBP:",
+     "delegate": "DelegueEssai", "tooltip": "Zone \"essai\""},
+    {"kind": "textField", "outlet": "PANautre", "frame": [80, 10, 60, 20],
+     "delegate": "DelegueEssai"},
+    {"kind": "button", "outlet": "PANbouton", "title": "Bouton", "action": "PANboutonCBP:"},
+    {"kind": "twoStateButton", "outlet": "PANbascule", "title": "Bascule",
+     "action": "PANbasculeCBP:"},
+    {"kind": "button", "outlet": "PANcache", "title": "Caché", "hidden": true,
+     "action": "PANcacheCBP:"},
+    {"kind": "button", "outlet": "PANinactif", "title": "Inactif", "enabled": false,
+     "action": "PANinactifCBP:"},
+    {"kind": "popUpButton", "outlet": "PANliste", "action": "PANlisteCBP:", "selected": 0,
+     "items": ["Gris", "RVB", {"separator": true}, {"title": "CMJN", "enabled": false}]},
+    {"kind": "label", "outlet": "PANtitre", "text": "Essai"},
+    {"outlet": "PANdessin", "class": "VueEssai", "frame": [0, 100, 21, 21]}
+  ]},
+  "windows": [
+    {"outlet": "ESSdialogue", "title": "Essai", "frame": [100, 200, 258, 213],
+     "defaultButton": "ESSokBT", "views": [
+       {"kind": "textField", "outlet": "ESSzone", "action": "ESSzoneCBP:"},
+       {"kind": "button", "outlet": "ESSokBT", "title": "OK", "action": "ESSok:"},
+       {"kind": "button", "outlet": "ESSannulerBT", "title": "Annuler", "action": "ESSannuler:",
+        "keyEquivalent": "\u001b"}]}
+  ]
+})";
+
+constexpr const char* kModalItem = "Essai modal…";
+constexpr const char* kKeyItem = "Poster une touche";
+
+bool is(const char* a, const char* b) {
+    return a && b && std::strcmp(a, b) == 0;
+}
+
+std::string number(double value) {
+    char buffer[32];
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
+
+std::string modifierText(int modifiers) {
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "0x%04X", static_cast<unsigned>(modifiers));
+    return buffer;
+}
+
+class Essai;
+
+// Logs the events of the panel's drawn view.
+class VueEssai final : public ui::DrawnView {
+public:
+    explicit VueEssai(Essai& essai) : essai_(essai) {}
+    void attached(ui::View& view) override {
+        name_ = view.name();
+        view.addTrackingArea({view.bounds(), ui::kTrackEnteredAndExited | ui::kTrackMouseMoved |
+                                                 ui::kTrackActiveAlways});
+    }
+    void draw(const ui::Rect&, ui::Drawing&) override {}
+    void mouseDown(const ui::MouseEvent& e) override { log("appuyer", e); }
+    void mouseUp(const ui::MouseEvent& e) override { log("relacher", e); }
+    void mouseDragged(const ui::MouseEvent& e) override { log("glisser", e); }
+    void mouseMoved(const ui::MouseEvent& e) override { log("survoler", e); }
+    void mouseEntered(const ui::MouseEvent& e) override { log("entrer", e); }
+    void mouseExited(const ui::MouseEvent& e) override { log("sortir", e); }
+
+private:
+    void log(const char* what, const ui::MouseEvent& e);
+    Essai& essai_;
+    std::string name_;
+};
+
+// Takes Up and Down, leaves the rest to the field.
+class DelegueEssai final : public ui::TextCommandDelegate {
+public:
+    explicit DelegueEssai(Essai& essai) : essai_(essai) {}
+    bool doCommand(ui::Control& field, ui::TextCommand command) override;
+
+private:
+    Essai& essai_;
+};
+
+class Essai final : public ui::Controller {
+public:
+    explicit Essai(ai::PluginRef self) : self_(self) {}
+
+    ai::Err startup(ai::BasicSuite* basic) {
+        basic_ = basic;
+        if (ai::Err e = acquireAll())
+            return e;
+        log("Startup");
+        ai::ToolRecord record;
+        record.title = "Outil Essai";
+        record.options = ai::kToolWantsToTrackCursorOption;
+        if (ai::Err e = tools_->AddTool(self_, "Essai", record, &tool_))
+            return e;
+        const ai::int32 vars[] = {ai::kInfoDocumentH, ai::kInfoDocumentV, ai::kInfoText,
+                                  ai::kInfoEndOfList};
+        tools_->SetToolInfoVars(tool_, vars);
+
+        ai::MenuGroup window = nullptr;
+        menus_->GetMenuGroupByName(ai::kWindowMenuGroup, &window);
+        ai::MenuItemHandle item = nullptr;
+        menus_->AddMenuItem(self_, "Modal", window, kModalItem, 0, &item);
+        menus_->AddMenuItem(self_, "Touche", window, kKeyItem, 0, &item);
+        menus_->AddMenuItem(self_, "Inactif", window, "Inactif", 0, &item);
+        menus_->SetItemEnabled(item, false);
+
+        for (const char* type :
+             {ai::kAIApplicationStartedNotifier, ai::kAIApplicationShutdownNotifier,
+              ai::kAIUIBrightnessChangedNotifier}) {
+            ai::NotifierHandle n = nullptr;
+            notifiers_->AddNotifier(self_, "Essai", type, &n);
+        }
+
+        flyouts_->Create(&flyout_);
+        flyouts_->AppendItem(flyout_, 1, "Premier");
+        flyouts_->AppendSeparator(flyout_, 2);
+        flyouts_->AppendItem(flyout_, 3, "Inactif");
+        flyouts_->DisableItem(flyout_, 3);
+        flyouts_->AppendItem(flyout_, 4, "Son");
+        flyouts_->AppendItem(flyout_, 5, "Adresse");
+        flyouts_->SetFlyoutMenuProc(flyout_, &Essai::flyoutChosen);
+        return panels_->Create(self_, "PanneauEssai", "Essai", {240, 175}, flyout_, this, &panel_);
+    }
+
+    void shutdown() {
+        log("Shutdown");
+        if (interface_)
+            toolkit().unloadInterface(interface_);
+        interface_ = nullptr;
+    }
+
+    ai::Err message(const char* caller, const char* selector, void* message) {
+        if (is(caller, ai::kCallerAINotify)) {
+            const auto* m = static_cast<ai::NotifierMessage*>(message);
+            log(std::string("AI Notify ") + (m->type ? m->type : ""));
+            if (is(m->type, ai::kAIApplicationStartedNotifier))
+                return started();
+            return ai::kNoErr;
+        }
+        if (is(caller, ai::kCallerAIMenu)) {
+            const auto* m = static_cast<ai::MenuMessage*>(message);
+            std::string text;
+            menus_->GetItemText(m->menuItem, &text);
+            log(std::string(selector) + " " + text);
+            if (is(selector, ai::kSelectorAIGoMenuItem))
+                menuChosen(text);
+            return ai::kNoErr;
+        }
+        if (is(caller, ai::kCallerAITool)) {
+            const auto* m = static_cast<ai::ToolMessage*>(message);
+            log(std::string(selector) + " " + number(m->cursor.h) + " " + number(m->cursor.v) +
+                " " + modifierText(m->modifiers) + " " + number(m->time));
+            if (is(selector, ai::kSelectorAITrackToolCursor)) {
+                const ai::int32 vars[] = {ai::kInfoDocumentH, ai::kInfoDocumentV, ai::kInfoText,
+                                          ai::kInfoEndOfList};
+                const ai::ToolInfoValue values[] = {
+                    {m->cursor.h, {}}, {m->cursor.v, {}}, {0, "sur \"essai\""}};
+                tools_->SetToolInfoVarValues(vars, values);
+            }
+            if (is(selector, ai::kSelectorAISelectTool))
+                toolkit().setCursor(toolkit().pointingHandCursor());
+            return ai::kNoErr;
+        }
+        log(std::string("? ") + caller + " " + selector);
+        return ai::kUnhandledMsgErr;
+    }
+
+    void bindOutlet(const std::string& name, const ui::Outlet& outlet) override {
+        if (name == "ESSdialogue")
+            dialog_ = outlet.window;
+    }
+    void action(const std::string& name, ui::Control& sender) override {
+        log("action " + name + " " + sender.name() + " " +
+            platform::Journal::quote(sender.stringValue()));
+        if (name == "PANzoneCBP:")
+            toolkit().postKeyPress(36);
+        if (name == "ESSok:" || name == "ESSannuler:") {
+            dialog_->orderOut();
+            toolkit().stopModal();
+        }
+    }
+    std::unique_ptr<ui::DrawnView> createView(const std::string& className) override {
+        return className == "VueEssai" ? std::make_unique<VueEssai>(*this) : nullptr;
+    }
+    std::unique_ptr<ui::TextCommandDelegate> createTextDelegate(const std::string& name) override {
+        return name == "DelegueEssai" ? std::make_unique<DelegueEssai>(*this) : nullptr;
+    }
+
+    void log(const std::string& text) const { debug_->Warning(text.c_str()); }
+
+private:
+    template <class S> ai::Err acquire(const S*& suite) { return ai::AcquireSuite(basic_, &suite); }
+    ai::Err acquireAll() {
+        for (ai::Err e : {acquire(debug_), acquire(tools_), acquire(menus_), acquire(notifiers_),
+                          acquire(panels_), acquire(flyouts_), acquire(toolkitSuite_)})
+            if (e != ai::kNoErr)
+                return e;
+        return ai::kNoErr;
+    }
+    ui::Toolkit& toolkit() const { return toolkitSuite_->toolkit(); }
+
+    ai::Err started() {
+        std::string error;
+        interface_ = toolkit().loadInterface("Essai", *this, &error);
+        if (!interface_) {
+            log("interface: " + error);
+            return ai::kNotFoundErr;
+        }
+        ai::PanelPlatformView view = nullptr;
+        panels_->GetPlatformView(panel_, &view);
+        if (view && interface_->rootView())
+            static_cast<ui::View*>(view)->addSubview(*interface_->rootView());
+        return panels_->Show(panel_, true);
+    }
+
+    void menuChosen(const std::string& text) {
+        if (text == kKeyItem)
+            toolkit().postKeyPress(36);
+        if (text == kModalItem) {
+            const ui::ModalResponse response = toolkit().runModal(*dialog_);
+            log(response == ui::ModalResponse::Stopped ? "modal arrete" : "modal interrompu");
+        }
+    }
+
+    static void flyoutChosen(ai::PanelRef panel, ai::int32 item);
+    void flyoutItem(ai::int32 item) {
+        log("volet " + std::to_string(item));
+        if (item == 4)
+            toolkit().playSound("Pop.aiff");
+        if (item == 5)
+            toolkit().openURL("https://example.org/?q=\"a b\"");
+    }
+
+    ai::PluginRef self_;
+    ai::BasicSuite* basic_ = nullptr;
+    const ai::DebugSuite* debug_ = nullptr;
+    const ai::ToolSuite* tools_ = nullptr;
+    const ai::MenuSuite* menus_ = nullptr;
+    const ai::NotifierSuite* notifiers_ = nullptr;
+    const ai::PanelSuite* panels_ = nullptr;
+    const ai::PanelFlyoutMenuSuite* flyouts_ = nullptr;
+    const ui::ToolkitSuite* toolkitSuite_ = nullptr;
+    ai::ToolHandle tool_ = nullptr;
+    ai::FlyoutMenuRef flyout_ = nullptr;
+    ai::PanelRef panel_ = nullptr;
+    ui::Interface* interface_ = nullptr;
+    ui::Window* dialog_ = nullptr;
+};
+
+// The fly-out callback carries only the panel, and reading the panel's user
+// data takes a suite: as a module does, the plug-in keeps its one object
+// where the callback finds it, from its startup to its shutdown.
+Essai* flyoutOwner = nullptr;
+
+void Essai::flyoutChosen(ai::PanelRef panel, ai::int32 item) {
+    if (flyoutOwner && panel == flyoutOwner->panel_)
+        flyoutOwner->flyoutItem(item);
+}
+
+void VueEssai::log(const char* what, const ui::MouseEvent& e) {
+    essai_.log("vue " + name_ + " " + what + " " + number(e.location.x) + " " +
+               number(e.location.y) + " " + modifierText(e.modifiers));
+}
+
+bool DelegueEssai::doCommand(ui::Control& field, ui::TextCommand command) {
+    if (command != ui::TextCommand::MoveUp && command != ui::TextCommand::MoveDown)
+        return false;
+    essai_.log("touche " + field.name() + " " + std::to_string(static_cast<int>(command)));
+    return true;
+}
+
+} // namespace
+
+ai::Err PluginEssaiMain(const char* caller, const char* selector, void* message) {
+    if (!message)
+        return ai::kBadParameterErr;
+    auto* data = static_cast<ai::MessageData*>(message);
+    if (is(caller, ai::kSPInterfaceCaller) && is(selector, ai::kSPStartupSelector)) {
+        auto essai = std::make_unique<Essai>(data->self);
+        if (ai::Err e = essai->startup(data->basic))
+            return e;
+        flyoutOwner = essai.get();
+        data->globals = essai.release();
+        return ai::kNoErr;
+    }
+    auto* essai = static_cast<Essai*>(data->globals);
+    if (!essai)
+        return ai::kBadParameterErr;
+    if (is(caller, ai::kSPInterfaceCaller) && is(selector, ai::kSPShutdownSelector)) {
+        essai->shutdown();
+        if (flyoutOwner == essai)
+            flyoutOwner = nullptr;
+        delete essai;
+        data->globals = nullptr;
+        return ai::kNoErr;
+    }
+    return essai->message(caller, selector, message);
+}
+
+void writeInterface(const std::filesystem::path& folder) {
+    std::ofstream(folder / "Essai.json", std::ios::binary) << kInterface;
+}
+
+std::string logged(const std::string& text) {
+    return "avertissement " + platform::Journal::quote(text);
+}
+
+} // namespace script_test

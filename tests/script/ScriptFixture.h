@@ -1,0 +1,88 @@
+#pragma once
+// What the script tests share: a throw-away folder, and a host running the
+// test plug-in (PluginEssai.h) with its interface, the test fonts and a
+// preference file of its own.
+
+#include "PluginEssai.h"
+#include "platform/host/Host.h"
+#include "platform/script/ScriptPlayer.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace script_test {
+
+class TempFolder {
+public:
+    TempFolder() {
+        char pattern[] = "/tmp/ovrettes-script-XXXXXX";
+        path_ = mkdtemp(pattern);
+    }
+    ~TempFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+    std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
+    std::filesystem::path write(const std::string& name, const std::string& content) const {
+        std::ofstream(path_ / name, std::ios::binary) << content;
+        return path_ / name;
+    }
+
+private:
+    std::filesystem::path path_;
+};
+
+inline std::string readFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// A started host with the test plug-in; the journal starts empty.
+class Session {
+public:
+    Session() {
+        writeInterface(folder.path());
+        platform::HostOptions options;
+        options.fonts = OVRETTES_TEST_FONTS;
+        options.resources = folder.path();
+        options.preferences = folder / "preferences.json";
+        options.errors = &errors;
+        host = std::make_unique<platform::Host>(options);
+        EXPECT_EQ(host->addPlugin(PluginEssaiMain, "Essai"), ai::kNoErr);
+        host->start();
+        host->journal().clear();
+    }
+
+    // Plays `text` as the script "essai.ovr" of the folder; the journal lines
+    // it made, and its failure in `failure` ("LINE: message", empty when none).
+    std::vector<std::string> play(const std::string& text) {
+        host->journal().clear();
+        platform::ScriptPlayer player(*host,
+                                      platform::scriptFromText("essai.ovr", text, folder.path()));
+        player.play();
+        failure.clear();
+        if (player.failure())
+            failure = std::to_string(player.failure()->line) + ": " + player.failure()->message;
+        return host->journal().lines();
+    }
+
+    TempFolder folder;
+    std::ostringstream errors;
+    std::unique_ptr<platform::Host> host;
+    std::string failure;
+};
+
+} // namespace script_test
