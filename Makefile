@@ -40,9 +40,11 @@ test-asan: build-asan
 
 test: test-fast test-asan
 
+# The demo starts from the factory settings, whatever the user's own are.
 demo: build
+	rm -f $(BUILD)/demo-preferences.json
 	$(BUILD)/apps/ovrettes jouer examples/demo.ovr --polices /usr/share/fonts/truetype/dejavu \
-		--svg demo.svg --json demo.json --document examples/pompe.svg
+		--prefs $(BUILD)/demo-preferences.json --svg demo.svg --json demo.json
 
 bench: build
 	$(BUILD)/bench/ovrettes-bench

@@ -8,6 +8,7 @@
 #include "Source/Parametres.h"
 #include "host/Handles.h"
 #include "host/PathStyleSuite.h"
+#include "views/Curseurs.h"
 
 namespace ui {
 class Toolkit;
@@ -33,6 +34,7 @@ struct EtatGeste {
     double DateInitiale = 0;               // time of the press, seconds
     bool CalculerFuturTexte = false;       // a finished label advances the automatic text
     bool DoitRedessiner = false;           // the next tracking message redraws the label
+    bool GlissementFait = false;           // a drag event of this press was taken
 };
 
 // What lies under the cursor, recomputed at every tracking message.
@@ -104,4 +106,5 @@ struct Contexte {
     Controles c;
     Coque coque;
     CouleursTheme theme;
+    Curseurs curseurs;
 };

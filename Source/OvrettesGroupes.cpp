@@ -20,8 +20,7 @@ ai::LayerHandle CalqueNomme(const Contexte& c, const std::string& titre) {
         ai::LayerHandle calque = nullptr;
         std::string titreCalque;
         if (c.s.sAILayer->GetNthLayer(i, &calque) == ai::kNoErr &&
-            c.s.sAILayer->GetLayerTitle(calque, &titreCalque) == ai::kNoErr &&
-            titreCalque == titre)
+            c.s.sAILayer->GetLayerTitle(calque, &titreCalque) == ai::kNoErr && titreCalque == titre)
             return calque;
     }
     return nullptr;

@@ -18,7 +18,7 @@ inline constexpr const char* kNomPointes = "Pointes";
 inline constexpr const char* kNomOvrette = "Ovrette";
 
 inline constexpr const char* kTagHampe = "lab";
-inline constexpr const char* kTagFlecheElegante = "FlEl"; // tip at anchor 0
+inline constexpr const char* kTagFlecheElegante = "FlEl";  // tip at anchor 0
 inline constexpr const char* kTagFlecheTriangle = "FlTri"; // tip at anchor 1
 inline constexpr const char* kTagPoint = "FlPo";           // tip between anchors 0 and 2
 inline constexpr const char* kValeurTag = "jj";

@@ -100,8 +100,8 @@ ai::Err AjouteMenus(const Contexte& c, ai::MenuItemHandle* aPropos, ai::MenuItem
     if (!groupe)
         if (ai::Err e = SousMenu(c, ai::kAboutMenuGroup, kGroupeAPropos, &groupe))
             return e;
-    if (ai::Err e =
-            c.s.sAIMenu->AddMenuItem(c.coque.Plugin, kItemAPropos, groupe, kItemAPropos, 0, aPropos))
+    if (ai::Err e = c.s.sAIMenu->AddMenuItem(c.coque.Plugin, kItemAPropos, groupe, kItemAPropos, 0,
+                                             aPropos))
         return e;
 
     groupe = GroupeOutils(c);

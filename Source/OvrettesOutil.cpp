@@ -9,13 +9,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace {
 
 constexpr ai::Real kDeuxPi = 6.2831855f;
 constexpr double kMmEnPoints = 72.0 / 25.4;
 
-bool Tient(const ai::ToolMessage& m, ai::int32 touche) { return (m.modifiers & touche) != 0; }
+bool Tient(const ai::ToolMessage& m, ai::int32 touche) {
+    return (m.modifiers & touche) != 0;
+}
 
 // The angle of the vector a→b in degrees, 0 … 360.
 ai::Real Angle(const Contexte& c, ai::RealPoint a, ai::RealPoint b) {
@@ -49,7 +52,7 @@ void Trace(Contexte& c, int i, ai::uint8 avecTexte) {
     TraceFleche(c, static_cast<ai::int8>(i), c.g.Clic[i], c.p.AngleHampe[i], avecTexte);
 }
 
-ai::Err PremierAppui(Contexte& c, const ai::ToolMessage& message) {
+ai::Err PremierAppui(Contexte& c) {
     EtatGeste& g = c.g;
     g.AncienClic = g.Clic[0];
     g.FlagSurSegment = false;
@@ -66,7 +69,6 @@ ai::Err PremierAppui(Contexte& c, const ai::ToolMessage& message) {
     c.t.AHOvrette = nullptr;
     if (c.p.NumeroOvr != 0)
         CreationTraceOvrette(c);
-    (void)message;
     return ai::kNoErr;
 }
 
@@ -162,8 +164,8 @@ void GlisseCreation(Contexte& c, const ai::ToolMessage& message) {
     }
     const bool inverse = Tient(message, ai::kModifierControl) && type == 0;
     c.p.LongueurAttache = inverse ? -g.LongueurAttacheEnCours : g.LongueurAttacheEnCours;
-    g.Clic[0] = Tient(message, ai::kModifierOption) && g.FlagSurSegment ? g.MilieuSegment
-                                                                           : g.AncienClic;
+    g.Clic[0] =
+        Tient(message, ai::kModifierOption) && g.FlagSurSegment ? g.MilieuSegment : g.AncienClic;
     for (int i = 0; i < Hampes(c); ++i) {
         if (type == 2) {
             c.p.AngleHampe[i] = 90;
@@ -218,8 +220,8 @@ ai::Err OutilAppui(Contexte& c, const ai::ToolMessage& message) {
     g.ModifierTraces = false;
     g.ModifierToutesHampes = false;
     g.GlissementFait = false;
-    const double attacheMm = c.c.GzoneAttache ? LitNombre(c.c.GzoneAttache->stringValue())
-                                              : c.p.LongueurAttacheDefaut;
+    const double attacheMm =
+        c.c.GzoneAttache ? LitNombre(c.c.GzoneAttache->stringValue()) : c.p.LongueurAttacheDefaut;
     c.p.LongueurAttache = attacheMm * kMmEnPoints;
     g.LongueurAttacheEnCours = c.p.LongueurAttache;
 
@@ -239,9 +241,9 @@ ai::Err OutilAppui(Contexte& c, const ai::ToolMessage& message) {
     }
 
     ai::HitRef hit = nullptr;
-    const ai::Err e =
-        c.s.sAIHitTest->HitTest(nullptr, message.cursor, static_cast<ai::Real>(c.p.DistanceMagnetisme),
-                                ai::kAllHitRequest, &hit);
+    const ai::Err e = c.s.sAIHitTest->HitTest(nullptr, message.cursor,
+                                              static_cast<ai::Real>(c.p.DistanceMagnetisme),
+                                              ai::kAllHitRequest, &hit);
     struct Liberation {
         const ai::HitTestSuite* suite;
         ai::HitRef hit;
@@ -264,7 +266,7 @@ ai::Err OutilAppui(Contexte& c, const ai::ToolMessage& message) {
     if (n >= kMaxHampes)
         return ai::kNoErr;
     g.Clic[n] = c.s.sAIHitTest->GetHitPoint(hit);
-    if (n == 0 && PremierAppui(c, message) != ai::kNoErr)
+    if (n == 0 && PremierAppui(c) != ai::kNoErr)
         return ai::kNoErr; // refused (locked layer, already told) or failed: nothing more
     CreationHampe(c, n);
     g.PositionCurseur = message.cursor;

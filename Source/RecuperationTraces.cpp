@@ -1,3 +1,5 @@
 #include "Source/RecuperationTraces.h"
 
-ai::Err RecuperationTraces(Contexte&, ai::HitRef, const ai::ToolMessage&) { return ai::kNoErr; }
+ai::Err RecuperationTraces(Contexte&, ai::HitRef, const ai::ToolMessage&) {
+    return ai::kNoErr;
+}

@@ -7,8 +7,8 @@ std::string TexteNombre(double valeur, const char* unite, char separateur) {
     // to_chars rather than printf: the desktop application may run under a
     // locale whose decimal separator is already a comma.
     char tampon[64];
-    const auto fin = std::to_chars(tampon, tampon + sizeof tampon, valeur,
-                                   std::chars_format::fixed, 2);
+    const auto fin =
+        std::to_chars(tampon, tampon + sizeof tampon, valeur, std::chars_format::fixed, 2);
     std::string texte(tampon, fin.ptr);
     if (texte.find('.') != std::string::npos) {
         while (!texte.empty() && texte.back() == '0')

@@ -29,8 +29,8 @@ public:
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    // An empty folder's font list: no font files are opened per input.
-    static const platform::FontCatalog fonts("/nonexistent");
+    // Read once: the font names are what the reader looks fonts up by.
+    static const platform::FontCatalog fonts("/usr/share/fonts/truetype/dejavu");
     const ZeroMeasurer measurer;
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     platform::SvgOpened opened = platform::readSvg(text, "fuzz.svg", measurer, fonts);

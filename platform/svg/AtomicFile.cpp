@@ -64,7 +64,8 @@ std::string writeFileAtomically(const std::filesystem::path& file, std::string_v
     }
     // The rename itself reaches the disk with the folder.
     std::filesystem::path folder = file.parent_path();
-    const int dir = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int dir =
+        ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir >= 0) {
         ::fsync(dir);
         ::close(dir);

@@ -46,16 +46,15 @@ std::string svgText(const Document& doc, const FontCatalog& fonts);
                                   const FontCatalog& fonts);
 
 struct SvgOpened {
-    std::optional<Document> document; // empty when the file was refused
-    std::string error;                // then "FILE: reason"
+    std::optional<Document> document;  // empty when the file was refused
+    std::string error;                 // then "FILE: reason"
     std::vector<std::string> warnings; // what was skipped or simplified
 };
 
 // Reads a new document (the serial as Document takes it); fonts are looked up
 // in `fonts` by name. `fileName` names the source in messages.
-SvgOpened readSvg(std::string_view text, const std::string& fileName,
-                  const TextMeasurer& measurer, const FontCatalog& fonts,
-                  std::uint32_t serial = 1);
+SvgOpened readSvg(std::string_view text, const std::string& fileName, const TextMeasurer& measurer,
+                  const FontCatalog& fonts, std::uint32_t serial = 1);
 SvgOpened openSvg(const std::filesystem::path& file, const TextMeasurer& measurer,
                   const FontCatalog& fonts, std::uint32_t serial = 1);
 

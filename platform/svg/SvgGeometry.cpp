@@ -272,8 +272,8 @@ std::vector<Subpath> parsePathData(std::string_view s, bool* error) {
                     const Vec2 q = (previous == 'Q' || previous == 'T')
                                        ? current + (current - lastQuad)
                                        : current;
-                    b.cubicTo(current, current + (2.0 / 3) * (q - current),
-                              p + (2.0 / 3) * (q - p), p);
+                    b.cubicTo(current, current + (2.0 / 3) * (q - current), p + (2.0 / 3) * (q - p),
+                              p);
                     lastQuad = q;
                 } else {
                     b.lineTo(current, p);
@@ -325,8 +325,7 @@ std::vector<Subpath> parsePathData(std::string_view s, bool* error) {
                 }
                 const Vec2 q = base + Vec2{a[0], a[1]};
                 const Vec2 p = base + Vec2{a[2], a[3]};
-                b.cubicTo(current, current + (2.0 / 3) * (q - current), p + (2.0 / 3) * (q - p),
-                          p);
+                b.cubicTo(current, current + (2.0 / 3) * (q - current), p + (2.0 / 3) * (q - p), p);
                 lastQuad = q;
                 current = p;
                 previous = 'Q';
@@ -368,8 +367,7 @@ std::optional<Subpath> rectangle(double x, double y, double w, double h, double 
     r.closed = true;
     auto corner = [](Vec2 p) { return Node{p, p, p}; };
     if (rx == 0 || ry == 0) {
-        r.nodes = {corner({x, y}), corner({x + w, y}), corner({x + w, y + h}),
-                   corner({x, y + h})};
+        r.nodes = {corner({x, y}), corner({x + w, y}), corner({x + w, y + h}), corner({x, y + h})};
         return r;
     }
     const double kx = kKappa * rx, ky = kKappa * ry;

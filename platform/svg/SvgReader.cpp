@@ -129,28 +129,47 @@ std::map<std::string, std::string, std::less<>> entitiesOf(const pugi::xml_docum
 
 struct Context {
     const Scope* scope = nullptr;
-    Style style;             // the parent's computed style
-    Matrix ctm;              // user units to document points
+    Style style;              // the parent's computed style
+    Matrix ctm;               // user units to document points
     bool transformed = false; // a transform on the way from the root
     bool preserveSpace = false;
     int depth = 0;
 };
 
 bool isDrawable(std::string_view local) {
-    static constexpr std::string_view kNames[] = {"g",       "a",       "switch",   "svg",
-                                                  "path",    "rect",    "circle",   "ellipse",
-                                                  "line",    "polyline", "polygon", "text"};
+    static constexpr std::string_view kNames[] = {"g",    "a",        "switch",  "svg",
+                                                  "path", "rect",     "circle",  "ellipse",
+                                                  "line", "polyline", "polygon", "text"};
     return std::find(std::begin(kNames), std::end(kNames), local) != std::end(kNames);
 }
 
 // Elements that draw nothing by themselves.
 bool isNonRendering(std::string_view local) {
-    static constexpr std::string_view kNames[] = {
-        "defs",          "title",          "desc",   "metadata",    "style",
-        "script",        "symbol",         "clipPath", "mask",      "marker",
-        "pattern",       "linearGradient", "radialGradient", "filter", "font",
-        "font-face",     "cursor",         "view",   "animate",     "animateMotion",
-        "animateTransform", "animateColor", "set",   "color-profile", "stop"};
+    static constexpr std::string_view kNames[] = {"defs",
+                                                  "title",
+                                                  "desc",
+                                                  "metadata",
+                                                  "style",
+                                                  "script",
+                                                  "symbol",
+                                                  "clipPath",
+                                                  "mask",
+                                                  "marker",
+                                                  "pattern",
+                                                  "linearGradient",
+                                                  "radialGradient",
+                                                  "filter",
+                                                  "font",
+                                                  "font-face",
+                                                  "cursor",
+                                                  "view",
+                                                  "animate",
+                                                  "animateMotion",
+                                                  "animateTransform",
+                                                  "animateColor",
+                                                  "set",
+                                                  "color-profile",
+                                                  "stop"};
     return std::find(std::begin(kNames), std::end(kNames), local) != std::end(kNames);
 }
 
@@ -302,7 +321,8 @@ private:
         return std::nullopt;
     }
 
-    std::optional<std::string> ovr(pugi::xml_node n, const Scope& scope, std::string_view name) const {
+    std::optional<std::string> ovr(pugi::xml_node n, const Scope& scope,
+                                   std::string_view name) const {
         return attribute(n, scope, kOvrNamespace, name);
     }
 
@@ -332,8 +352,8 @@ private:
             }
         }
         pageHeight_ = height ? *height : hasBox ? box[3] : kArtboardHeight;
-        viewport_ = hasBox ? Vec2{box[2], box[3]}
-                           : Vec2{width.value_or(kArtboardWidth), pageHeight_};
+        viewport_ =
+            hasBox ? Vec2{box[2], box[3]} : Vec2{width.value_or(kArtboardWidth), pageHeight_};
         root_ = Matrix{1, 0, 0, -1, 0, pageHeight_} * Matrix{sx, 0, 0, sy, 0, 0} *
                 Matrix{1, 0, 0, 1, -x0, -y0};
         ownMapping_ = sx == 1 && sy == 1 && x0 == 0 && y0 == 0;
@@ -354,7 +374,8 @@ private:
                 for (pugi::xml_node t : c.children())
                     css += t.value();
                 if (!sheet_.add(css))
-                    notes_.add("ignored style rules whose selectors are not an element, class or id");
+                    notes_.add(
+                        "ignored style rules whose selectors are not an element, class or id");
             }
             index(c, scope, depth + 1);
         }
@@ -387,7 +408,9 @@ private:
             return;
         }
         if (name == "image" || name == "use" || name == "foreignObject") {
-            const char* what = name == "image" ? "images" : name == "use" ? "clones" : "foreign objects";
+            const char* what = name == "image" ? "images"
+                               : name == "use" ? "clones"
+                                               : "foreign objects";
             notes_.add("skipped " + std::string(what) + " (<" + std::string(name) + ">)");
             return;
         }
@@ -409,7 +432,11 @@ private:
             notes_.add("ignored transforms that do not parse");
         Matrix local = m.value_or(Matrix{});
         if (name == "svg")
-            local = local * Matrix{1, 0, 0, 1, length(n, "x", viewport_.x).value_or(0),
+            local = local * Matrix{1,
+                                   0,
+                                   0,
+                                   1,
+                                   length(n, "x", viewport_.x).value_or(0),
                                    length(n, "y", viewport_.y).value_or(0)};
         inner.ctm = ctx.ctm * local;
         inner.transformed = ctx.transformed || !(local == Matrix{});
@@ -544,8 +571,8 @@ private:
         }
         ai::int32 user = 0;
         if (std::optional<std::string> u = ovr(n, scope, "user"))
-            if (std::optional<double> v = parseDouble(*u); v && *v == std::trunc(*v) &&
-                                                           std::abs(*v) <= 0x7FFFFFFF)
+            if (std::optional<double> v = parseDouble(*u);
+                v && *v == std::trunc(*v) && std::abs(*v) <= 0x7FFFFFFF)
                 user = static_cast<ai::int32>(*v);
         const bool hidden = style.displayNone || (leaf && style.hidden);
         user = (user & ~ai::kArtHidden) | (hidden ? ai::kArtHidden : 0);
@@ -581,8 +608,7 @@ private:
                 notes_.add("drew path data up to its first error");
         } else if (name == "rect") {
             one = rectangle(len("x", viewport_.x), len("y", viewport_.y), len("width", viewport_.x),
-                            len("height", viewport_.y),
-                            length(n, "rx", viewport_.x).value_or(-1),
+                            len("height", viewport_.y), length(n, "rx", viewport_.x).value_or(-1),
                             length(n, "ry", viewport_.y).value_or(-1));
         } else if (name == "circle") {
             const double r = len("r", diagonal);
@@ -772,7 +798,7 @@ private:
     struct TextContent {
         std::string text;
         std::optional<Style> style; // of the element that holds the first letter
-        std::optional<double> x, y;  // of the first tspan that places itself
+        std::optional<double> x, y; // of the first tspan that places itself
     };
 
     void gather(pugi::xml_node n, const Scope& around, const Style& style, TextContent& out,
@@ -884,11 +910,10 @@ private:
         t.chars.size = static_cast<ai::Real>(size);
         t.chars.baselineShift = static_cast<ai::Real>(s.baselineShift.resolve(s.fontSize) * scale);
         const double spacing = s.letterSpacing.resolve(s.fontSize);
-        t.chars.tracking =
-            s.fontSize != 0 && std::isfinite(spacing / s.fontSize)
-                ? static_cast<ai::int32>(std::clamp(std::lround(spacing / s.fontSize * 1000),
-                                                    -100000L, 100000L))
-                : 0;
+        t.chars.tracking = s.fontSize != 0 && std::isfinite(spacing / s.fontSize)
+                               ? static_cast<ai::int32>(std::clamp(
+                                     std::lround(spacing / s.fontSize * 1000), -100000L, 100000L))
+                               : 0;
         t.para.justification = s.anchor;
         const std::optional<Rgb> fill = paintColor(s.fill, s);
         if (fill)
@@ -913,8 +938,7 @@ private:
         if (std::optional<std::string> tr = ovr(n, scope, "tracking"))
             if (std::optional<double> v = parseDouble(*tr);
                 v && std::abs(*v) <= 100000 && *v == std::trunc(*v) &&
-                static_cast<ai::Real>(spacing * scale) ==
-                    static_cast<ai::Real>(*v * size / 1000))
+                static_cast<ai::Real>(spacing * scale) == static_cast<ai::Real>(*v * size / 1000))
                 t.chars.tracking = static_cast<ai::int32>(*v);
         if (ovr(n, scope, "leading") == "japanese")
             t.para.leading = ai::LeadingType::Japanese;
@@ -967,8 +991,8 @@ SvgOpened refused(const std::string& fileName, const std::string& reason) {
 
 } // namespace
 
-SvgOpened readSvg(std::string_view text, const std::string& fileName,
-                  const TextMeasurer& measurer, const FontCatalog& fonts, std::uint32_t serial) {
+SvgOpened readSvg(std::string_view text, const std::string& fileName, const TextMeasurer& measurer,
+                  const FontCatalog& fonts, std::uint32_t serial) {
     if (text.find_first_not_of(" \t\r\n") == std::string_view::npos)
         return refused(fileName, "the file is empty");
     pugi::xml_document xml;
@@ -976,12 +1000,11 @@ SvgOpened readSvg(std::string_view text, const std::string& fileName,
         xml.load_buffer(text.data(), text.size(),
                         pugi::parse_default | pugi::parse_ws_pcdata | pugi::parse_doctype);
     if (!parsed) {
-        const std::size_t offset = std::min(static_cast<std::size_t>(std::max<std::ptrdiff_t>(
-                                                parsed.offset, 0)),
-                                            text.size());
+        const std::size_t offset = std::min(
+            static_cast<std::size_t>(std::max<std::ptrdiff_t>(parsed.offset, 0)), text.size());
         const std::string_view before = text.substr(0, offset);
-        const std::size_t line = 1 + static_cast<std::size_t>(
-                                         std::count(before.begin(), before.end(), '\n'));
+        const std::size_t line =
+            1 + static_cast<std::size_t>(std::count(before.begin(), before.end(), '\n'));
         const std::size_t lineStart = before.rfind('\n');
         const std::size_t column =
             1 + offset - (lineStart == std::string_view::npos ? 0 : lineStart + 1);

@@ -259,12 +259,12 @@ FontFace splitFontName(std::string_view fullName) {
         bool italic;
     };
     static constexpr StyleWord kWords[] = {
-        {"Thin", 100, false},      {"Hairline", 100, false},  {"ExtraLight", 200, false},
+        {"Thin", 100, false},       {"Hairline", 100, false},  {"ExtraLight", 200, false},
         {"UltraLight", 200, false}, {"Light", 300, false},     {"Regular", 400, false},
-        {"Book", 400, false},      {"Normal", 400, false},    {"Roman", 400, false},
-        {"Medium", 500, false},    {"SemiBold", 600, false},  {"DemiBold", 600, false},
-        {"Bold", 700, false},      {"ExtraBold", 800, false}, {"UltraBold", 800, false},
-        {"Black", 900, false},     {"Heavy", 900, false},     {"Italic", 0, true},
+        {"Book", 400, false},       {"Normal", 400, false},    {"Roman", 400, false},
+        {"Medium", 500, false},     {"SemiBold", 600, false},  {"DemiBold", 600, false},
+        {"Bold", 700, false},       {"ExtraBold", 800, false}, {"UltraBold", 800, false},
+        {"Black", 900, false},      {"Heavy", 900, false},     {"Italic", 0, true},
         {"Oblique", 0, true}};
     std::vector<std::string_view> w = words(fullName);
     FontFace face;
@@ -294,8 +294,7 @@ bool sameFamily(std::string_view a, std::string_view b) {
     return equalsIgnoringCase(a, b);
 }
 
-std::string pathData(const std::vector<ai::PathSegment>& segments, bool closed,
-                     double pageHeight) {
+std::string pathData(const std::vector<ai::PathSegment>& segments, bool closed, double pageHeight) {
     std::string d;
     auto point = [&](ai::RealPoint p) {
         d += number(p.h);
@@ -331,8 +330,8 @@ std::string pathData(const std::vector<ai::PathSegment>& segments, bool closed,
 }
 
 Matrix operator*(const Matrix& m, const Matrix& n) {
-    return {m.a * n.a + m.c * n.b,       m.b * n.a + m.d * n.b,       m.a * n.c + m.c * n.d,
-            m.b * n.c + m.d * n.d,       m.a * n.e + m.c * n.f + m.e, m.b * n.e + m.d * n.f + m.f};
+    return {m.a * n.a + m.c * n.b, m.b * n.a + m.d * n.b,       m.a * n.c + m.c * n.d,
+            m.b * n.c + m.d * n.d, m.a * n.e + m.c * n.f + m.e, m.b * n.e + m.d * n.f + m.f};
 }
 
 Vec2 apply(const Matrix& m, Vec2 p) {

@@ -18,7 +18,8 @@ namespace platform::svg {
 
 inline constexpr std::string_view kSvgNs = "http://www.w3.org/2000/svg";
 inline constexpr std::string_view kInkscapeNs = "http://www.inkscape.org/namespaces/inkscape";
-inline constexpr std::string_view kSodipodiNs = "http://sodipodi.sourceforge.net/DTD/sodipodi-0.dtd";
+inline constexpr std::string_view kSodipodiNs =
+    "http://sodipodi.sourceforge.net/DTD/sodipodi-0.dtd";
 inline constexpr std::string_view kXlinkNs = "http://www.w3.org/1999/xlink";
 
 // A number SVG readers take: the shortest text of its single-precision value,
@@ -62,8 +63,7 @@ bool sameFamily(std::string_view a, std::string_view b); // ASCII case ignored
 
 // The path data of a document path on a page of this height (y downwards):
 // straight lines as L, curves as C, the closing straight line as Z alone.
-std::string pathData(const std::vector<ai::PathSegment>& segments, bool closed,
-                     double pageHeight);
+std::string pathData(const std::vector<ai::PathSegment>& segments, bool closed, double pageHeight);
 
 // x' = a·x + c·y + e, y' = b·x + d·y + f.
 struct Matrix {

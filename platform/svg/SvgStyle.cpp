@@ -17,55 +17,153 @@ struct NamedColor {
 
 // The CSS colour names.
 constexpr NamedColor kNamedColors[] = {
-    {"aliceblue", 0xf0f8ff},     {"antiquewhite", 0xfaebd7},     {"aqua", 0x00ffff},
-    {"aquamarine", 0x7fffd4},    {"azure", 0xf0ffff},            {"beige", 0xf5f5dc},
-    {"bisque", 0xffe4c4},        {"black", 0x000000},            {"blanchedalmond", 0xffebcd},
-    {"blue", 0x0000ff},          {"blueviolet", 0x8a2be2},       {"brown", 0xa52a2a},
-    {"burlywood", 0xdeb887},     {"cadetblue", 0x5f9ea0},        {"chartreuse", 0x7fff00},
-    {"chocolate", 0xd2691e},     {"coral", 0xff7f50},            {"cornflowerblue", 0x6495ed},
-    {"cornsilk", 0xfff8dc},      {"crimson", 0xdc143c},          {"cyan", 0x00ffff},
-    {"darkblue", 0x00008b},      {"darkcyan", 0x008b8b},         {"darkgoldenrod", 0xb8860b},
-    {"darkgray", 0xa9a9a9},      {"darkgreen", 0x006400},        {"darkgrey", 0xa9a9a9},
-    {"darkkhaki", 0xbdb76b},     {"darkmagenta", 0x8b008b},      {"darkolivegreen", 0x556b2f},
-    {"darkorange", 0xff8c00},    {"darkorchid", 0x9932cc},       {"darkred", 0x8b0000},
-    {"darksalmon", 0xe9967a},    {"darkseagreen", 0x8fbc8f},     {"darkslateblue", 0x483d8b},
-    {"darkslategray", 0x2f4f4f}, {"darkslategrey", 0x2f4f4f},    {"darkturquoise", 0x00ced1},
-    {"darkviolet", 0x9400d3},    {"deeppink", 0xff1493},         {"deepskyblue", 0x00bfff},
-    {"dimgray", 0x696969},       {"dimgrey", 0x696969},          {"dodgerblue", 0x1e90ff},
-    {"firebrick", 0xb22222},     {"floralwhite", 0xfffaf0},      {"forestgreen", 0x228b22},
-    {"fuchsia", 0xff00ff},       {"gainsboro", 0xdcdcdc},        {"ghostwhite", 0xf8f8ff},
-    {"gold", 0xffd700},          {"goldenrod", 0xdaa520},        {"gray", 0x808080},
-    {"grey", 0x808080},          {"green", 0x008000},            {"greenyellow", 0xadff2f},
-    {"honeydew", 0xf0fff0},      {"hotpink", 0xff69b4},          {"indianred", 0xcd5c5c},
-    {"indigo", 0x4b0082},        {"ivory", 0xfffff0},            {"khaki", 0xf0e68c},
-    {"lavender", 0xe6e6fa},      {"lavenderblush", 0xfff0f5},    {"lawngreen", 0x7cfc00},
-    {"lemonchiffon", 0xfffacd},  {"lightblue", 0xadd8e6},        {"lightcoral", 0xf08080},
-    {"lightcyan", 0xe0ffff},     {"lightgoldenrodyellow", 0xfafad2}, {"lightgray", 0xd3d3d3},
-    {"lightgreen", 0x90ee90},    {"lightgrey", 0xd3d3d3},        {"lightpink", 0xffb6c1},
-    {"lightsalmon", 0xffa07a},   {"lightseagreen", 0x20b2aa},    {"lightskyblue", 0x87cefa},
-    {"lightslategray", 0x778899}, {"lightslategrey", 0x778899},  {"lightsteelblue", 0xb0c4de},
-    {"lightyellow", 0xffffe0},   {"lime", 0x00ff00},             {"limegreen", 0x32cd32},
-    {"linen", 0xfaf0e6},         {"magenta", 0xff00ff},          {"maroon", 0x800000},
-    {"mediumaquamarine", 0x66cdaa}, {"mediumblue", 0x0000cd},    {"mediumorchid", 0xba55d3},
-    {"mediumpurple", 0x9370db},  {"mediumseagreen", 0x3cb371},   {"mediumslateblue", 0x7b68ee},
-    {"mediumspringgreen", 0x00fa9a}, {"mediumturquoise", 0x48d1cc}, {"mediumvioletred", 0xc71585},
-    {"midnightblue", 0x191970},  {"mintcream", 0xf5fffa},        {"mistyrose", 0xffe4e1},
-    {"moccasin", 0xffe4b5},      {"navajowhite", 0xffdead},      {"navy", 0x000080},
-    {"oldlace", 0xfdf5e6},       {"olive", 0x808000},            {"olivedrab", 0x6b8e23},
-    {"orange", 0xffa500},        {"orangered", 0xff4500},        {"orchid", 0xda70d6},
-    {"palegoldenrod", 0xeee8aa}, {"palegreen", 0x98fb98},        {"paleturquoise", 0xafeeee},
-    {"palevioletred", 0xdb7093}, {"papayawhip", 0xffefd5},       {"peachpuff", 0xffdab9},
-    {"peru", 0xcd853f},          {"pink", 0xffc0cb},             {"plum", 0xdda0dd},
-    {"powderblue", 0xb0e0e6},    {"purple", 0x800080},           {"rebeccapurple", 0x663399},
-    {"red", 0xff0000},           {"rosybrown", 0xbc8f8f},        {"royalblue", 0x4169e1},
-    {"saddlebrown", 0x8b4513},   {"salmon", 0xfa8072},           {"sandybrown", 0xf4a460},
-    {"seagreen", 0x2e8b57},      {"seashell", 0xfff5ee},         {"sienna", 0xa0522d},
-    {"silver", 0xc0c0c0},        {"skyblue", 0x87ceeb},          {"slateblue", 0x6a5acd},
-    {"slategray", 0x708090},     {"slategrey", 0x708090},        {"snow", 0xfffafa},
-    {"springgreen", 0x00ff7f},   {"steelblue", 0x4682b4},        {"tan", 0xd2b48c},
-    {"teal", 0x008080},          {"thistle", 0xd8bfd8},          {"tomato", 0xff6347},
-    {"turquoise", 0x40e0d0},     {"violet", 0xee82ee},           {"wheat", 0xf5deb3},
-    {"white", 0xffffff},         {"whitesmoke", 0xf5f5f5},       {"yellow", 0xffff00},
+    {"aliceblue", 0xf0f8ff},
+    {"antiquewhite", 0xfaebd7},
+    {"aqua", 0x00ffff},
+    {"aquamarine", 0x7fffd4},
+    {"azure", 0xf0ffff},
+    {"beige", 0xf5f5dc},
+    {"bisque", 0xffe4c4},
+    {"black", 0x000000},
+    {"blanchedalmond", 0xffebcd},
+    {"blue", 0x0000ff},
+    {"blueviolet", 0x8a2be2},
+    {"brown", 0xa52a2a},
+    {"burlywood", 0xdeb887},
+    {"cadetblue", 0x5f9ea0},
+    {"chartreuse", 0x7fff00},
+    {"chocolate", 0xd2691e},
+    {"coral", 0xff7f50},
+    {"cornflowerblue", 0x6495ed},
+    {"cornsilk", 0xfff8dc},
+    {"crimson", 0xdc143c},
+    {"cyan", 0x00ffff},
+    {"darkblue", 0x00008b},
+    {"darkcyan", 0x008b8b},
+    {"darkgoldenrod", 0xb8860b},
+    {"darkgray", 0xa9a9a9},
+    {"darkgreen", 0x006400},
+    {"darkgrey", 0xa9a9a9},
+    {"darkkhaki", 0xbdb76b},
+    {"darkmagenta", 0x8b008b},
+    {"darkolivegreen", 0x556b2f},
+    {"darkorange", 0xff8c00},
+    {"darkorchid", 0x9932cc},
+    {"darkred", 0x8b0000},
+    {"darksalmon", 0xe9967a},
+    {"darkseagreen", 0x8fbc8f},
+    {"darkslateblue", 0x483d8b},
+    {"darkslategray", 0x2f4f4f},
+    {"darkslategrey", 0x2f4f4f},
+    {"darkturquoise", 0x00ced1},
+    {"darkviolet", 0x9400d3},
+    {"deeppink", 0xff1493},
+    {"deepskyblue", 0x00bfff},
+    {"dimgray", 0x696969},
+    {"dimgrey", 0x696969},
+    {"dodgerblue", 0x1e90ff},
+    {"firebrick", 0xb22222},
+    {"floralwhite", 0xfffaf0},
+    {"forestgreen", 0x228b22},
+    {"fuchsia", 0xff00ff},
+    {"gainsboro", 0xdcdcdc},
+    {"ghostwhite", 0xf8f8ff},
+    {"gold", 0xffd700},
+    {"goldenrod", 0xdaa520},
+    {"gray", 0x808080},
+    {"grey", 0x808080},
+    {"green", 0x008000},
+    {"greenyellow", 0xadff2f},
+    {"honeydew", 0xf0fff0},
+    {"hotpink", 0xff69b4},
+    {"indianred", 0xcd5c5c},
+    {"indigo", 0x4b0082},
+    {"ivory", 0xfffff0},
+    {"khaki", 0xf0e68c},
+    {"lavender", 0xe6e6fa},
+    {"lavenderblush", 0xfff0f5},
+    {"lawngreen", 0x7cfc00},
+    {"lemonchiffon", 0xfffacd},
+    {"lightblue", 0xadd8e6},
+    {"lightcoral", 0xf08080},
+    {"lightcyan", 0xe0ffff},
+    {"lightgoldenrodyellow", 0xfafad2},
+    {"lightgray", 0xd3d3d3},
+    {"lightgreen", 0x90ee90},
+    {"lightgrey", 0xd3d3d3},
+    {"lightpink", 0xffb6c1},
+    {"lightsalmon", 0xffa07a},
+    {"lightseagreen", 0x20b2aa},
+    {"lightskyblue", 0x87cefa},
+    {"lightslategray", 0x778899},
+    {"lightslategrey", 0x778899},
+    {"lightsteelblue", 0xb0c4de},
+    {"lightyellow", 0xffffe0},
+    {"lime", 0x00ff00},
+    {"limegreen", 0x32cd32},
+    {"linen", 0xfaf0e6},
+    {"magenta", 0xff00ff},
+    {"maroon", 0x800000},
+    {"mediumaquamarine", 0x66cdaa},
+    {"mediumblue", 0x0000cd},
+    {"mediumorchid", 0xba55d3},
+    {"mediumpurple", 0x9370db},
+    {"mediumseagreen", 0x3cb371},
+    {"mediumslateblue", 0x7b68ee},
+    {"mediumspringgreen", 0x00fa9a},
+    {"mediumturquoise", 0x48d1cc},
+    {"mediumvioletred", 0xc71585},
+    {"midnightblue", 0x191970},
+    {"mintcream", 0xf5fffa},
+    {"mistyrose", 0xffe4e1},
+    {"moccasin", 0xffe4b5},
+    {"navajowhite", 0xffdead},
+    {"navy", 0x000080},
+    {"oldlace", 0xfdf5e6},
+    {"olive", 0x808000},
+    {"olivedrab", 0x6b8e23},
+    {"orange", 0xffa500},
+    {"orangered", 0xff4500},
+    {"orchid", 0xda70d6},
+    {"palegoldenrod", 0xeee8aa},
+    {"palegreen", 0x98fb98},
+    {"paleturquoise", 0xafeeee},
+    {"palevioletred", 0xdb7093},
+    {"papayawhip", 0xffefd5},
+    {"peachpuff", 0xffdab9},
+    {"peru", 0xcd853f},
+    {"pink", 0xffc0cb},
+    {"plum", 0xdda0dd},
+    {"powderblue", 0xb0e0e6},
+    {"purple", 0x800080},
+    {"rebeccapurple", 0x663399},
+    {"red", 0xff0000},
+    {"rosybrown", 0xbc8f8f},
+    {"royalblue", 0x4169e1},
+    {"saddlebrown", 0x8b4513},
+    {"salmon", 0xfa8072},
+    {"sandybrown", 0xf4a460},
+    {"seagreen", 0x2e8b57},
+    {"seashell", 0xfff5ee},
+    {"sienna", 0xa0522d},
+    {"silver", 0xc0c0c0},
+    {"skyblue", 0x87ceeb},
+    {"slateblue", 0x6a5acd},
+    {"slategray", 0x708090},
+    {"slategrey", 0x708090},
+    {"snow", 0xfffafa},
+    {"springgreen", 0x00ff7f},
+    {"steelblue", 0x4682b4},
+    {"tan", 0xd2b48c},
+    {"teal", 0x008080},
+    {"thistle", 0xd8bfd8},
+    {"tomato", 0xff6347},
+    {"turquoise", 0x40e0d0},
+    {"violet", 0xee82ee},
+    {"wheat", 0xf5deb3},
+    {"white", 0xffffff},
+    {"whitesmoke", 0xf5f5f5},
+    {"yellow", 0xffff00},
     {"yellowgreen", 0x9acd32},
 };
 
@@ -120,8 +218,8 @@ std::optional<Rgb> parseRgbFunction(std::string_view inside) {
     double channel[3];
     std::size_t i = 0;
     for (double& c : channel) {
-        while (i < inside.size() && (std::isspace(static_cast<unsigned char>(inside[i])) ||
-                                     inside[i] == ','))
+        while (i < inside.size() &&
+               (std::isspace(static_cast<unsigned char>(inside[i])) || inside[i] == ','))
             ++i;
         std::optional<double> v = scanNumber(inside, i);
         if (!v)
@@ -153,9 +251,8 @@ std::optional<Paint> parsePaint(std::string_view text) {
         if (ref.size() >= 2 && (ref.front() == '"' || ref.front() == '\''))
             ref = ref.substr(1, ref.size() - 2);
         paint.kind = Paint::Kind::Url;
-        paint.id = std::string(ref.substr(ref.find('#') == std::string_view::npos
-                                              ? ref.size()
-                                              : ref.find('#') + 1));
+        paint.id = std::string(
+            ref.substr(ref.find('#') == std::string_view::npos ? ref.size() : ref.find('#') + 1));
         if (std::string_view rest = trim(text.substr(close + 1)); !rest.empty())
             if (std::optional<Paint> fallback = parsePaint(rest);
                 fallback && fallback->kind != Paint::Kind::Url) {
@@ -254,13 +351,12 @@ std::optional<double> parseLength(std::string_view text, std::optional<double> p
         std::string_view name;
         double points;
     };
-    static constexpr Unit kUnits[] = {{"px", 1},          {"pt", 1},          {"pc", 12},
+    static constexpr Unit kUnits[] = {{"px", 1},         {"pt", 1},         {"pc", 12},
                                       {"mm", 72 / 25.4}, {"cm", 72 / 2.54}, {"in", 72}};
     const std::string t = lower(text);
     for (const Unit& u : kUnits)
         if (t.size() > u.name.size() && t.ends_with(u.name))
-            if (std::optional<double> v =
-                    parseDouble(text.substr(0, text.size() - u.name.size())))
+            if (std::optional<double> v = parseDouble(text.substr(0, text.size() - u.name.size())))
                 return *v * u.points;
     if (t.size() > 1 && t.back() == '%') {
         std::optional<double> v = parseDouble(text.substr(0, text.size() - 1));
@@ -414,14 +510,31 @@ void applyProperty(Style& s, const Style& parent, std::string_view name, std::st
 }
 
 bool isPresentationAttribute(std::string_view name) {
-    static constexpr std::string_view kNames[] = {
-        "fill",           "stroke",          "color",          "stroke-width",
-        "stroke-linecap", "stroke-linejoin", "stroke-miterlimit", "stroke-dasharray",
-        "stroke-dashoffset", "fill-rule",    "font-family",    "font-size",
-        "font-weight",    "font-style",      "text-anchor",    "letter-spacing",
-        "visibility",     "display",         "baseline-shift", "clip-path",
-        "mask",           "filter",          "marker-start",   "marker-mid",
-        "marker-end"};
+    static constexpr std::string_view kNames[] = {"fill",
+                                                  "stroke",
+                                                  "color",
+                                                  "stroke-width",
+                                                  "stroke-linecap",
+                                                  "stroke-linejoin",
+                                                  "stroke-miterlimit",
+                                                  "stroke-dasharray",
+                                                  "stroke-dashoffset",
+                                                  "fill-rule",
+                                                  "font-family",
+                                                  "font-size",
+                                                  "font-weight",
+                                                  "font-style",
+                                                  "text-anchor",
+                                                  "letter-spacing",
+                                                  "visibility",
+                                                  "display",
+                                                  "baseline-shift",
+                                                  "clip-path",
+                                                  "mask",
+                                                  "filter",
+                                                  "marker-start",
+                                                  "marker-mid",
+                                                  "marker-end"};
     return std::find(std::begin(kNames), std::end(kNames), name) != std::end(kNames);
 }
 
@@ -510,8 +623,10 @@ bool StyleSheet::add(std::string_view css) {
             Rule rule;
             rule.declarations = index;
             std::size_t k = 0;
-            if (k < selector.size() && selector[k] == '*')
-                rule.element = selector.substr(k++, 1);
+            if (k < selector.size() && selector[k] == '*') {
+                rule.element = "*";
+                ++k;
+            }
             while (k < selector.size() && isName(selector[k]))
                 rule.element += selector[k++];
             bool simple = !selector.empty();
@@ -540,9 +655,9 @@ bool StyleSheet::add(std::string_view css) {
     return allKept;
 }
 
-std::vector<const StyleSheet::Declarations*>
-StyleSheet::matching(std::string_view element, std::string_view id,
-                     std::string_view classes) const {
+std::vector<const StyleSheet::Declarations*> StyleSheet::matching(std::string_view element,
+                                                                  std::string_view id,
+                                                                  std::string_view classes) const {
     std::vector<std::string_view> own;
     for (std::size_t start = 0; start < classes.size();) {
         std::size_t end = classes.find_first_of(" \t\n\r", start);
@@ -564,9 +679,8 @@ StyleSheet::matching(std::string_view element, std::string_view id,
             continue;
         found.push_back(&r);
     }
-    std::stable_sort(found.begin(), found.end(), [](const Rule* a, const Rule* b) {
-        return a->specificity < b->specificity;
-    });
+    std::stable_sort(found.begin(), found.end(),
+                     [](const Rule* a, const Rule* b) { return a->specificity < b->specificity; });
     std::vector<const Declarations*> out;
     for (const Rule* r : found)
         out.push_back(&declarations_[r->declarations]);

@@ -22,8 +22,8 @@ std::optional<Rgb> parseColor(std::string_view text);
 struct Paint {
     enum class Kind { None, Color, CurrentColor, Url };
     Kind kind = Kind::None;
-    Rgb color;            // Color; the fallback of a Url
-    std::string id;       // Url: the element it names
+    Rgb color;                  // Color; the fallback of a Url
+    std::string id;             // Url: the element it names
     Kind fallback = Kind::None; // Url: what to paint when it cannot
 };
 

@@ -148,8 +148,8 @@ private:
         if (!l.visible)
             set(g, "style", "display:none");
         set(g, "inkscape:highlight-color", hex(l.color));
-        set(g, "ovr:color", exact(l.color.red) + " " + exact(l.color.green) + " " +
-                                exact(l.color.blue));
+        set(g, "ovr:color",
+            exact(l.color.red) + " " + exact(l.color.green) + " " + exact(l.color.blue));
         children(g, l.group);
     }
 
@@ -227,7 +227,8 @@ private:
         set(node, "ovr:anchor", exact(t.anchor.h) + " " + exact(t.anchor.v));
         set(node, "ovr:color", colorText(c.fill));
         set(node, "ovr:tracking", std::to_string(c.tracking));
-        set(node, "ovr:leading", t.para.leading == ai::LeadingType::Japanese ? "japanese" : "roman");
+        set(node, "ovr:leading",
+            t.para.leading == ai::LeadingType::Japanese ? "japanese" : "roman");
         set(node, "ovr:indents", exact(t.para.startIndent) + " " + exact(t.para.firstLineIndent));
         const std::string shown = visibleString(t.contents);
         if (shown != t.contents)

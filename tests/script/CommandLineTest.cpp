@@ -91,6 +91,36 @@ TEST_F(CommandLineTest, TheDocumentOptionOpensAFileBeforeThePlugInStarts) {
     EXPECT_EQ(nlohmann::json::parse(readFile(json))["layers"][0]["title"], "Ouvert");
 }
 
+// Finds the first text art of a dump.
+const nlohmann::json* firstText(const nlohmann::json& art) {
+    if (art.is_array()) {
+        for (const nlohmann::json& a : art)
+            if (const nlohmann::json* found = firstText(a))
+                return found;
+        return nullptr;
+    }
+    if (art.value("type", "") == "text")
+        return &art;
+    return art.contains("children") ? firstText(art["children"]) : nullptr;
+}
+
+TEST_F(CommandLineTest, TheDumpNamesTheFontsOfTheFontFolder) {
+    const auto script = folder.write("s.ovr", "");
+    const auto json = folder / "dump.json";
+    ASSERT_EQ(
+        run({"jouer", script.string(), "--document", OVRETTES_SOURCE_DIR "/examples/pompe.svg",
+             "--polices", OVRETTES_TEST_FONTS, "--json", json.string(), "--prefs", "P"}),
+        0)
+        << err.str();
+    const nlohmann::json dump = nlohmann::json::parse(readFile(json));
+    const nlohmann::json* text = nullptr;
+    for (const nlohmann::json& layer : dump["layers"])
+        if (!text)
+            text = firstText(layer["art"]);
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ((*text)["font"], "DejaVu Sans");
+}
+
 struct Usage {
     std::vector<std::string> args; // "S" stands for a readable script
     int status;

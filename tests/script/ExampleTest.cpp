@@ -12,7 +12,7 @@
 namespace script_test {
 namespace {
 
-using ::testing::Contains;
+using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
 const std::filesystem::path kExamples = std::filesystem::path(OVRETTES_SOURCE_DIR) / "examples";
@@ -26,6 +26,19 @@ TEST(ExampleTest, TheDrawingOpensWithoutWarnings) {
     ASSERT_EQ(doc.layerCount(), 2u);
     EXPECT_EQ(doc.layerAt(0).title, "Dessin");
     EXPECT_EQ(doc.layerAt(1).title, "Axes");
+}
+
+// The number of leaders of every label among `art`: a label is a group that
+// holds the group "Hampes".
+void countLeaders(const nlohmann::json& art, std::vector<std::size_t>& out) {
+    for (const nlohmann::json& a : art) {
+        if (a["type"] != "group")
+            continue;
+        for (const nlohmann::json& child : a["children"])
+            if (child["type"] == "group" && child["name"] == "Hampes")
+                out.push_back(child["children"].size());
+        countLeaders(a["children"], out);
+    }
 }
 
 TEST(ExampleTest, TheScriptLabelsTheDrawing) {
@@ -42,10 +55,12 @@ TEST(ExampleTest, TheScriptLabelsTheDrawing) {
     EXPECT_THAT(readFile(folder / "out"), HasSubstr("Tracé impossible, le calque est verrouillé."));
     ASSERT_TRUE(std::filesystem::exists(folder / "demo.json"));
     const nlohmann::json dump = nlohmann::json::parse(readFile(folder / "demo.json"));
-    std::vector<std::string> titles;
-    for (const auto& layer : dump["layers"])
-        titles.push_back(layer["title"]);
-    EXPECT_THAT(titles, Contains("Étiquettes"));
+    std::vector<std::size_t> leaders;
+    for (const nlohmann::json& layer : dump["layers"])
+        countLeaders(layer["art"], leaders);
+    std::sort(leaders.begin(), leaders.end());
+    // The flange, the long press, the two feet and the five screws.
+    EXPECT_THAT(leaders, ElementsAre(1u, 1u, 2u, 5u));
 }
 
 } // namespace

@@ -27,6 +27,10 @@ struct Played {
     std::vector<std::string> journal;
 };
 
+void PrintTo(const Played& played, std::ostream* os) {
+    *os << played.name;
+}
+
 class CommandTest : public ::testing::TestWithParam<Played> {};
 
 TEST_P(CommandTest, SendsExactlyTheMessagesItNames) {

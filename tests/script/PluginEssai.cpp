@@ -142,7 +142,7 @@ public:
         flyouts_->DisableItem(flyout_, 3);
         flyouts_->AppendItem(flyout_, 4, "Son");
         flyouts_->AppendItem(flyout_, 5, "Adresse");
-        flyouts_->SetFlyoutMenuProc(flyout_, &Essai::flyoutChosen);
+        flyouts_->SetFlyoutMenuDataProc(flyout_, &Essai::flyoutChosen, this);
         return panels_->Create(self_, "PanneauEssai", "Essai", {240, 175}, flyout_, this, &panel_);
     }
 
@@ -246,7 +246,7 @@ private:
         }
     }
 
-    static void flyoutChosen(ai::PanelRef panel, ai::int32 item);
+    static void flyoutChosen(ai::PanelRef panel, ai::int32 item, void* data);
     void flyoutItem(ai::int32 item) {
         log("volet " + std::to_string(item));
         if (item == 4)
@@ -271,14 +271,10 @@ private:
     ui::Window* dialog_ = nullptr;
 };
 
-// The fly-out callback carries only the panel, and reading the panel's user
-// data takes a suite: as a module does, the plug-in keeps its one object
-// where the callback finds it, from its startup to its shutdown.
-Essai* flyoutOwner = nullptr;
-
-void Essai::flyoutChosen(ai::PanelRef panel, ai::int32 item) {
-    if (flyoutOwner && panel == flyoutOwner->panel_)
-        flyoutOwner->flyoutItem(item);
+void Essai::flyoutChosen(ai::PanelRef panel, ai::int32 item, void* data) {
+    auto* essai = static_cast<Essai*>(data);
+    if (panel == essai->panel_)
+        essai->flyoutItem(item);
 }
 
 void VueEssai::log(const char* what, const ui::MouseEvent& e) {
@@ -303,7 +299,6 @@ ai::Err PluginEssaiMain(const char* caller, const char* selector, void* message)
         auto essai = std::make_unique<Essai>(data->self);
         if (ai::Err e = essai->startup(data->basic))
             return e;
-        flyoutOwner = essai.get();
         data->globals = essai.release();
         return ai::kNoErr;
     }
@@ -312,8 +307,6 @@ ai::Err PluginEssaiMain(const char* caller, const char* selector, void* message)
         return ai::kBadParameterErr;
     if (is(caller, ai::kSPInterfaceCaller) && is(selector, ai::kSPShutdownSelector)) {
         essai->shutdown();
-        if (flyoutOwner == essai)
-            flyoutOwner = nullptr;
         delete essai;
         data->globals = nullptr;
         return ai::kNoErr;

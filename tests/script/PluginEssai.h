@@ -1,7 +1,7 @@
 #pragma once
 // A small plug-in linked into the script tests, reached through the host's
 // suites as the real one is. It registers the tool "Outil Essai", three menu
-// items, four notifiers and the panel "PanneauEssai" with a fly-out menu and
+// items, three notifiers and the panel "PanneauEssai" with a fly-out menu and
 // the controls of the interface file "Essai", and writes every message it
 // receives to the host's log, so that each one is an `avertissement "…"`
 // journal line:

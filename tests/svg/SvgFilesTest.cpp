@@ -43,8 +43,7 @@ TEST_F(SvgFilesTest, BrokenFilesAreRefusedWithTheFileAndTheReason) {
         {"empty.svg", "", "the file is empty"},
         {"blank.svg", " \n\t\n", "the file is empty"},
         {"text.svg", "ceci n'est pas un dessin", "not well-formed XML at line 1"},
-        {"truncated.svg",
-         "<svg xmlns=\"http://www.w3.org/2000/svg\">\n  <g>\n    <path d=\"M 0 0",
+        {"truncated.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\">\n  <g>\n    <path d=\"M 0 0",
          "not well-formed XML at line 3"},
         {"html.svg", "<?xml version=\"1.0\"?>\n<html><body/></html>",
          "not an SVG document: the root element is <html>"},
@@ -64,8 +63,8 @@ TEST_F(SvgFilesTest, BrokenFilesAreRefusedWithTheFileAndTheReason) {
 TEST_F(SvgFilesTest, MissingAndUnreadableFilesAreRefused) {
     SvgOpened missing = openSvg(folder.path() / "absent.svg", measurer, testFonts());
     EXPECT_FALSE(missing.document);
-    EXPECT_EQ(missing.error,
-              (folder.path() / "absent.svg").string() + ": cannot be read: No such file or directory");
+    EXPECT_EQ(missing.error, (folder.path() / "absent.svg").string() +
+                                 ": cannot be read: No such file or directory");
     SvgOpened folderItself = openSvg(folder.path(), measurer, testFonts());
     EXPECT_FALSE(folderItself.document);
     EXPECT_THAT(folderItself.error, HasSubstr("cannot be read: Is a directory"));
@@ -99,7 +98,8 @@ TEST_F(SvgFilesTest, SavingWhereNoFileCanBeMadeFails) {
     const auto notAFolder = folder.path() / "fichier";
     write(notAFolder, "x");
     const auto file = notAFolder / "dessin.svg";
-    EXPECT_EQ(saveSvg(doc, file, testFonts()), file.string() + ": cannot be saved: Not a directory");
+    EXPECT_EQ(saveSvg(doc, file, testFonts()),
+              file.string() + ": cannot be saved: Not a directory");
     EXPECT_EQ(contentsOf(notAFolder), "x");
 }
 
@@ -117,7 +117,9 @@ TEST_F(SvgFilesTest, AFailedWriteLeavesThePreviousFileIntact) {
     if (child == 0) {
         ::close(fds[0]);
         std::signal(SIGXFSZ, SIG_IGN);
-        struct rlimit limit {100, 100};
+        struct rlimit limit {
+            100, 100
+        };
         ::setrlimit(RLIMIT_FSIZE, &limit);
         const std::string error = saveSvg(doc, file, testFonts());
         ssize_t written = ::write(fds[1], error.data(), error.size());

@@ -153,11 +153,17 @@ INSTANTIATE_TEST_SUITE_P(
         ShapeCase{"<rect x='10' y='20' width='30' height='40'/>", 4, true, {10, 80, 40, 40}},
         ShapeCase{"<rect x='10' y='20' width='30' height='40' rx='5'/>", 8, true, {10, 80, 40, 40}},
         ShapeCase{"<rect x='10' y='20' width='30' height='40' ry='5'/>", 8, true, {10, 80, 40, 40}},
-        ShapeCase{"<rect x='10' y='20' width='30' height='40' rx='20' ry='20'/>", 4, true,
+        ShapeCase{"<rect x='10' y='20' width='30' height='40' rx='20' ry='20'/>",
+                  4,
+                  true,
                   {10, 80, 40, 40}},
-        ShapeCase{"<rect x='10' y='20' width='30' height='40' rx='20' ry='5'/>", 6, true,
+        ShapeCase{"<rect x='10' y='20' width='30' height='40' rx='20' ry='5'/>",
+                  6,
+                  true,
                   {10, 80, 40, 40}},
-        ShapeCase{"<rect x='10%' y='20' width='30mm' height='40'/>", 4, true,
+        ShapeCase{"<rect x='10%' y='20' width='30mm' height='40'/>",
+                  4,
+                  true,
                   {10, 80, 10 + 30 * 72 / 25.4f, 40}},
         ShapeCase{"<circle cx='50' cy='50' r='10'/>", 4, true, {40, 60, 60, 40}},
         ShapeCase{"<ellipse cx='50' cy='50' rx='20' ry='10'/>", 4, true, {30, 60, 70, 40}},
@@ -225,14 +231,14 @@ TEST_F(SvgForeignTest, TransformsOfNestedElementsCompose) {
 }
 
 TEST_F(SvgForeignTest, StylesCascadeFromGroupsAttributesAndStyleDeclarations) {
-    std::vector<ArtId> art = open(page(
-        "<g fill='#00f' stroke='red' stroke-width='3' stroke-linejoin='bevel'>"
-        "<path d='M0 0 L1 1' fill='green' style='fill: rgb(255, 128, 0) !important; "
-        "stroke-linecap:round; stroke-miterlimit:7; stroke-dasharray: 1, 2 3'/>"
-        "<path d='M0 0 L1 1' fill='none' stroke='#abc' style='stroke-width:0.5pt'/>"
-        "<path d='M0 0 L1 1' style='display:none'/>"
-        "<path d='M0 0 L1 1' visibility='hidden' stroke='inherit' stroke-dasharray='-1'/>"
-        "</g>"));
+    std::vector<ArtId> art =
+        open(page("<g fill='#00f' stroke='red' stroke-width='3' stroke-linejoin='bevel'>"
+                  "<path d='M0 0 L1 1' fill='green' style='fill: rgb(255, 128, 0) !important; "
+                  "stroke-linecap:round; stroke-miterlimit:7; stroke-dasharray: 1, 2 3'/>"
+                  "<path d='M0 0 L1 1' fill='none' stroke='#abc' style='stroke-width:0.5pt'/>"
+                  "<path d='M0 0 L1 1' style='display:none'/>"
+                  "<path d='M0 0 L1 1' visibility='hidden' stroke='inherit' stroke-dasharray='-1'/>"
+                  "</g>"));
     std::vector<ArtId> paths = doc->children(art[0]);
     ASSERT_EQ(paths.size(), 4u);
     const ai::PathStyle& styled = doc->path(paths[3]).style;
@@ -271,12 +277,14 @@ TEST_F(SvgForeignTest, ReadsColoursInEveryNotation) {
         {"White", rgb(1, 1, 1)},
     };
     for (const auto& [text, color] : cases) {
-        const PathData& p = onlyPath(page("<path d='M0 0 L1 1' fill='" + std::string(text) + "'/>"));
+        const PathData& p =
+            onlyPath(page("<path d='M0 0 L1 1' fill='" + std::string(text) + "'/>"));
         EXPECT_TRUE(p.style.fillPaint) << text;
         EXPECT_TRUE(p.style.fill.color == color) << text;
     }
-    const PathData& current = onlyPath(page("<path d='M0 0 L1 1' color='teal' stroke='currentColor' "
-                                            "fill='url(#missing) olive'/>"));
+    const PathData& current =
+        onlyPath(page("<path d='M0 0 L1 1' color='teal' stroke='currentColor' "
+                      "fill='url(#missing) olive'/>"));
     EXPECT_TRUE(current.style.stroke.color == rgb(0, 128 / 255.0f, 128 / 255.0f));
     EXPECT_TRUE(current.style.fill.color == rgb(128 / 255.0f, 128 / 255.0f, 0));
 }
@@ -328,8 +336,8 @@ TEST_F(SvgForeignTest, OpensAnInkscapeDrawing) {
     ASSERT_EQ(opened.error, "");
     ASSERT_TRUE(opened.document);
     const Document& d = *opened.document;
-    EXPECT_THAT(opened.warnings, ::testing::ElementsAre(HasSubstr("gradients"),
-                                                        HasSubstr("<image>")));
+    EXPECT_THAT(opened.warnings,
+                ::testing::ElementsAre(HasSubstr("gradients"), HasSubstr("<image>")));
     ASSERT_EQ(d.layerCount(), 3u);
     EXPECT_EQ(d.layerAt(0).title, "Caché");
     EXPECT_FALSE(d.layerAt(0).visible);
@@ -369,8 +377,8 @@ TEST_F(SvgForeignTest, OpensAnInkscapeDrawing) {
 
     const PathData& box = d.path(art[4]);
     EXPECT_EQ(d.art(art[4]).name, "Boîte");
-    EXPECT_THAT(anchors(box), ::testing::ElementsAre(Near(50, 250), Near(150, 250),
-                                                     Near(150, 200), Near(50, 200)));
+    EXPECT_THAT(anchors(box), ::testing::ElementsAre(Near(50, 250), Near(150, 250), Near(150, 200),
+                                                     Near(50, 200)));
     EXPECT_TRUE(box.closed);
     EXPECT_FALSE(box.style.fillPaint);
     EXPECT_EQ(box.style.stroke.cap, ai::LineCap::Round);
@@ -401,10 +409,10 @@ TEST_F(SvgForeignTest, OpensAnExportWithAStyleSheetAndEntities) {
     EXPECT_THAT(anchors(line), ::testing::ElementsAre(Near(0, 0), Near(200, 100)));
     EXPECT_TRUE(line.style.stroke.color == rgb(0.5f, 0, 0.5f));
 
-    EXPECT_TRUE(d.path(art[2]).style.fill.color == rgb(0, 1, 0));     // #special over .st0
-    EXPECT_TRUE(d.path(art[3]).style.fill.color == rgb(1, 0, 0));     // .st0
+    EXPECT_TRUE(d.path(art[2]).style.fill.color == rgb(0, 1, 0)); // #special over .st0
+    EXPECT_TRUE(d.path(art[3]).style.fill.color == rgb(1, 0, 0)); // .st0
     EXPECT_EQ(d.path(art[3]).style.stroke.miterLimit, 10);
-    EXPECT_EQ(d.path(art[3]).style.stroke.width, 2);                  // from the group
+    EXPECT_EQ(d.path(art[3]).style.stroke.width, 2); // from the group
     const ai::PathStyle& dashed = d.path(art[4]).style;
     EXPECT_FALSE(dashed.fillPaint);
     EXPECT_TRUE(dashed.stroke.color == rgb(0, 128 / 255.0f, 1));
@@ -413,7 +421,8 @@ TEST_F(SvgForeignTest, OpensAnExportWithAStyleSheetAndEntities) {
     const PathData& triangle = d.path(art[5]);
     EXPECT_TRUE(triangle.style.fill.color == rgb(0, 0, 128 / 255.0f)); // polygon{…} over the group
     EXPECT_TRUE(triangle.style.stroke.color == rgb(0, 128 / 255.0f, 128 / 255.0f));
-    EXPECT_THAT(anchors(triangle), ::testing::ElementsAre(Near(10, 90), Near(50, 90), Near(30, 60)));
+    EXPECT_THAT(anchors(triangle),
+                ::testing::ElementsAre(Near(10, 90), Near(50, 90), Near(30, 60)));
 }
 
 // Art outside Inkscape layers gets a layer of its own, in paint order.

@@ -49,6 +49,7 @@ protected:
         doc.setName(group, "Ovrette (rectangle arrondi inversé)");
         ArtId pointes = doc.newArt(ai::ArtType::Group, ai::PaintOrder::InsideOnTop, group);
         doc.setName(pointes, "Pointes");
+        doc.setUserAttr(pointes, ai::kArtHidden, ai::kArtHidden);
         ArtId hampes = doc.newArt(ai::ArtType::Group, ai::PaintOrder::InsideOnTop, group);
         doc.setName(hampes, "Hampes");
         for (int i = 0; i < 2; ++i) {
@@ -104,9 +105,10 @@ protected:
         doc.setParaStyle(text, para);
 
         LayerId verrou = doc.newLayer(0, "Verrou");
-        ArtId locked = doc.newArt(ai::ArtType::Path, ai::PaintOrder::InsideOnTop,
-                                  doc.layer(verrou).group);
-        doc.setSegments(locked, {{{0, 0}, {0, 0}, {0, 0}, true}, {{10, 10}, {10, 10}, {10, 10}, true}});
+        ArtId locked =
+            doc.newArt(ai::ArtType::Path, ai::PaintOrder::InsideOnTop, doc.layer(verrou).group);
+        doc.setSegments(locked,
+                        {{{0, 0}, {0, 0}, {0, 0}, true}, {{10, 10}, {10, 10}, {10, 10}, true}});
         doc.setLayerLocked(verrou, true);
         doc.setLayerColor(verrou, {0.25f, 0.5f, 0.75f});
 
@@ -149,9 +151,9 @@ TEST_F(SvgRoundTripTest, SavingWhatWasOpenedGivesTheSameFile) {
 
 // Names, titles, texts and tags of any bytes come back as they were.
 TEST_F(SvgRoundTripTest, StringsOfAnyBytesComeBack) {
-    const std::string odd[] = {"ligne 1\rligne 2", "tab\tet\nfin", "100 % sûr",
-                               std::string("nul\0octet", 9), "latin1 \xE9t\xE9", "  espaces  ",
-                               "a=b;c", "\xEF\xBF\xBE"};
+    const std::string odd[] = {
+        "ligne 1\rligne 2", "tab\tet\nfin", "100 % sûr", std::string("nul\0octet", 9),
+        "latin1 \xE9t\xE9", "  espaces  ",  "a=b;c",     "\xEF\xBF\xBE"};
     for (const std::string& s : odd) {
         doc.setName(group, s);
         doc.setTextContents(text, s);
@@ -213,8 +215,8 @@ TEST_F(SvgRoundTripTest, WritesWhatInkscapeReads) {
 TEST_F(SvgRoundTripTest, EditsMadeElsewhereWinOverTheSavedValues) {
     pugi::xml_document xml;
     ASSERT_TRUE(xml.load_string(svgText(doc, testFonts()).c_str()));
-    pugi::xml_node calque = xml.child("svg").find_child_by_attribute("g", "inkscape:label",
-                                                                     "Calque 1");
+    pugi::xml_node calque =
+        xml.child("svg").find_child_by_attribute("g", "inkscape:label", "Calque 1");
     pugi::xml_node greyPath = calque.first_child();
     greyPath.attribute("d").set_value("M 0 841.89 L 10 831.89");
     greyPath.attribute("stroke").set_value("#ff0000");

@@ -12,6 +12,7 @@
 
 #include <filesystem>
 #include <string>
+#include <unistd.h>
 
 namespace platform::testing {
 
@@ -38,13 +39,15 @@ inline std::string page(const std::string& content) {
            content + "</svg>";
 }
 
-// A fresh folder under the system's temporary folder, removed at the end.
+// A fresh folder of this test and process under the system's temporary
+// folder, removed at the end.
 class ScratchFolder {
 public:
     ScratchFolder() {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         path_ = std::filesystem::temp_directory_path() /
-                ("ovrettes-svg-" + std::string(info->test_suite_name()) + "-" + info->name());
+                ("ovrettes-svg-" + std::to_string(::getpid()) + "-" +
+                 std::string(info->test_suite_name()) + "-" + info->name());
         std::filesystem::remove_all(path_);
         std::filesystem::create_directories(path_);
     }

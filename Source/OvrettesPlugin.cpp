@@ -1,0 +1,409 @@
+#include "Source/OvrettesPlugin.h"
+
+#include "Source/Couleurs.h"
+#include "Source/EcritLitPrefs.h"
+#include "Source/OvrettesMenu.h"
+#include "Source/OvrettesOutil.h"
+#include "host/DataFilterSuite.h"
+
+#include <cstring>
+#include <new>
+#include <utility>
+
+namespace {
+
+bool Est(const char* a, const char* b) {
+    return a && b && std::strcmp(a, b) == 0;
+}
+
+// Runs a handler, turning what it throws into a result code.
+template <class F> ai::Err Protege(F&& handler) {
+    try {
+        return handler();
+    } catch (const ai::Error& e) {
+        return e.code();
+    } catch (...) {
+        return ai::kCantHappenErr;
+    }
+}
+
+// Published controls by outlet name.
+struct Publication {
+    const char* outlet;
+    ui::Control* Controles::*handle;
+};
+
+constexpr Publication kPublications[] = {
+    {"PANzoneTexteAvant", &Controles::GzoneTexteAvant},
+    {"PANzoneTexteAuto", &Controles::GzoneTexteAuto},
+    {"PANzoneTexteApres", &Controles::GzoneTexteApres},
+    {"PANzoneAttache", &Controles::GzoneAttache},
+    {"PANzoneLongueurHampe", &Controles::GzoneLongueurHampe},
+    {"PANzoneAngleHampe", &Controles::GzoneAngleHampe},
+    {"PANzoneZoom", &Controles::GzoneZoom},
+    {"PANzoneEpaisseur", &Controles::GzoneEpaisseur},
+    {"PANzoneTexteLibre", &Controles::GzoneTexteLibre},
+    {"PANzoneCorps", &Controles::GzoneCorps},
+    {"PANzoneDecalageX", &Controles::GzoneDecalageXSeg},
+    {"PANzoneDecalageY", &Controles::GzoneDecalageYSeg},
+    {"PANzoneMargeHoriz", &Controles::GzoneMargeHoriz},
+    {"PANzoneMargeVerti", &Controles::GzoneMargeVerti},
+    {"PANnumeroPage", &Controles::GnumeroPage},
+    {"PANsignePlus", &Controles::GsignePlus},
+    {"PANsignePlusSombre", &Controles::GsignePlusSombre},
+    {"PANOvrSans", &Controles::GOvrSans},
+    {"PANOvrRect", &Controles::GOvrRect},
+    {"PANOvrRectPlus", &Controles::GOvrRectPlus},
+    {"PANOvrRectMoins", &Controles::GOvrRectMoins},
+    {"PANOvrCercle", &Controles::GOvrCercle},
+    {"PANOvrTriangle", &Controles::GOvrTriangle},
+    {"PANOvrTrapeze", &Controles::GOvrTrapeze},
+    {"PANOvrEditable", &Controles::GOvrEditable},
+    {"FlElegant", &Controles::GFlElegant},
+    {"FlVecteur", &Controles::GFlVecteur},
+    {"FlPleine", &Controles::GFlPleine},
+    {"FlCreuse", &Controles::GFlCreuse},
+    {"FlEditable", &Controles::GFlEditable},
+    {"PtRondPlein", &Controles::GPtRondPlein},
+    {"PtRondVide", &Controles::GPtRondVide},
+    {"PtTrait", &Controles::GPtTrait},
+    {"PtCroix", &Controles::GPtCroix},
+};
+
+ui::Color Couleur(float r, float g, float b, float a) {
+    return {r, g, b, a};
+}
+
+ai::Err CouleurTheme(const Contexte& c, ai::int32 sorte, float* r, float* g, float* b, float* a) {
+    ai::ThemeColor t;
+    if (ai::Err e = c.s.sAIUserInterfaceTheme->GetThemeColor(ai::kThemePanel, sorte, &t))
+        return e;
+    *r = t.red;
+    *g = t.green;
+    *b = t.blue;
+    *a = t.alpha;
+    return ai::kNoErr;
+}
+
+} // namespace
+
+void ControleurPanneau::bindOutlet(const std::string& name, const ui::Outlet& outlet) {
+    if (!outlet.control)
+        return;
+    for (const Publication& p : kPublications)
+        if (name == p.outlet)
+            controles_.*p.handle = outlet.control;
+}
+
+OvrettesPlugIn::OvrettesPlugIn(ai::PluginRef ref) : ai::Plugin(ref, kNomPlugin) {}
+
+ai::Err OvrettesPlugIn::StartupPlugin(ai::InterfaceMessage* message) {
+    if (ai::Err e = Plugin::StartupPlugin(message))
+        return e;
+    c_.coque.Plugin = GetPluginRef();
+    c_.coque.Toolkit = &c_.s.sToolkit->toolkit();
+    ai::int32 options = 0;
+    if (ai::Err e = c_.s.sAIPlugin->GetPluginOptions(GetPluginRef(), &options))
+        return e;
+    if (ai::Err e = c_.s.sAIPlugin->SetPluginOptions(GetPluginRef(),
+                                                     options | ai::kPluginStaysLoadedOption))
+        return e;
+    if (ai::Err e = AddTools(message))
+        return e;
+    if (ai::Err e = AddAnnotator(message))
+        return e;
+    if (ai::Err e = AddMenus(message))
+        return e;
+    return AddNotifier(message);
+}
+
+ai::Err OvrettesPlugIn::AddNotifier(ai::InterfaceMessage*) {
+    return Protege([this] {
+        const ai::NotifierSuite& n = *c_.s.sAINotifier;
+        const ai::PluginRef ref = GetPluginRef();
+        ai::check(n.AddNotifier(ref, "OvrettesPlugIn", ai::kAIApplicationShutdownNotifier,
+                                &notifierFermeture_));
+        ai::check(n.AddNotifier(ref, "OvrettesPlugIn", ai::kAIArtSelectionChangedNotifier,
+                                &notifierSelection_));
+        ai::check(n.AddNotifier(ref, "CouleurOvr", ai::kAIArtCustomColorChangedNotifier,
+                                &notifierCouleur_));
+        ai::check(n.AddNotifier(ref, "OvrettesPlugIn", ai::kAIUIBrightnessChangedNotifier,
+                                &notifierLuminosite_));
+        return ai::kNoErr;
+    });
+}
+
+ai::Err OvrettesPlugIn::AddMenus(ai::InterfaceMessage*) {
+    return AjouteMenus(c_, &itemAPropos_, &itemFenetre_);
+}
+
+ai::Err OvrettesPlugIn::AddTools(ai::InterfaceMessage*) {
+    LitPrefs(c_);
+    ai::ToolRecord outil;
+    outil.title = kTitreOutil;
+    outil.tooltip = "Outil Ovrettes 6.3";
+    outil.icon = 16051;
+    outil.secondIcon = 16052;
+    outil.sameGroupAs = ai::kNoTool;
+    outil.sameToolsetAs = ai::kNoTool;
+    outil.options = ai::kToolWantsToTrackCursorOption;
+    if (ai::Err e = c_.s.sAITool->AddTool(GetPluginRef(), kTitreOutil, outil, &c_.coque.Outil))
+        return e;
+    const ai::int32 infos[] = {ai::kInfoDocumentH, ai::kInfoDocumentV, ai::kInfoText,
+                               ai::kInfoEndOfList};
+    return c_.s.sAITool->SetToolInfoVars(c_.coque.Outil, infos);
+}
+
+ai::Err OvrettesPlugIn::AddAnnotator(ai::InterfaceMessage*) {
+    if (ai::Err e = c_.s.sAIAnnotator->AddAnnotator(GetPluginRef(), kNomAnnotateur, &annotateur_))
+        return e;
+    return c_.s.sAIAnnotator->SetAnnotatorActive(annotateur_, false);
+}
+
+ai::Err OvrettesPlugIn::PostStartupPlugin() {
+    const ai::PanelSuite& panneaux = *c_.s.sAIPanel;
+    const ai::PanelSize taille{kLargeurPanneau, kHauteurPanneau};
+    ai::check(CreationMenuPanneau(c_));
+    ai::check(panneaux.Create(GetPluginRef(), kIdPanneau, kTitrePanneau, taille, c_.coque.MenuLocal,
+                              this, &c_.coque.PanneauRef));
+    ai::check(panneaux.SetSize(c_.coque.PanneauRef, taille));
+    ai::check(panneaux.Show(c_.coque.PanneauRef, true));
+    // Where the floating panel first stands.
+    ai::check(panneaux.SetFloatingPosition(c_.coque.PanneauRef, {300, 300}));
+    ai::check(c_.s.sAIPanelFlyoutMenu->SetFlyoutMenuDataProc(c_.coque.MenuLocal, &MenuCBP, this));
+    SetIconePanneauReduit();
+    ai::check(AddWidgets());
+    return c_.s.sAITool->SetSelectedToolByName("Adobe Select Tool");
+}
+
+void OvrettesPlugIn::SetIconePanneauReduit() {
+    const ai::DataFilterSuite* filtres = nullptr;
+    if (ai::AcquireSuite(Basic(), &filtres) != ai::kNoErr)
+        return;
+    ai::DataFilterRef filtre = nullptr;
+    if (filtres->NewResourceDataFilter(GetPluginRef(), ai::kPNGImageResourceType, 0,
+                                       kIconePanneauReduit, &filtre) == ai::kNoErr) {
+        constexpr ai::int32 kBloc = 1024;
+        std::vector<ai::uint8> octets;
+        ai::uint8 bloc[kBloc];
+        ai::Err e = ai::kNoErr;
+        for (ai::int32 lus = kBloc; lus == kBloc;) {
+            lus = kBloc;
+            if ((e = filtres->ReadDataFilter(filtre, bloc, &lus)))
+                break;
+            octets.insert(octets.end(), bloc, bloc + lus);
+        }
+        filtres->UnlinkDataFilter(filtre);
+        if (e == ai::kNoErr && !octets.empty())
+            c_.s.sAIPanel->SetIcon(c_.coque.PanneauRef, octets.data(),
+                                   static_cast<ai::int32>(octets.size()));
+    }
+    ai::ReleaseSuite<ai::DataFilterSuite>(Basic());
+}
+
+ai::Err OvrettesPlugIn::AddWidgets() {
+    ai::PanelPlatformView vue = nullptr;
+    if (ai::Err e = c_.s.sAIPanel->GetPlatformView(c_.coque.PanneauRef, &vue))
+        return e;
+    std::string erreur;
+    ressourceInterface_ = c_.coque.Toolkit->loadInterface(kFichierInterface, controleur_, &erreur);
+    if (!ressourceInterface_)
+        return ai::kNotFoundErr;
+    if (ui::View* racine = ressourceInterface_->rootView()) {
+        auto* panneau = static_cast<ui::View*>(vue);
+        panneau->setFrame(racine->frame());
+        panneau->addSubview(*racine);
+    }
+    return ai::kNoErr;
+}
+
+void OvrettesPlugIn::LibereInterface() {
+    if (!ressourceInterface_)
+        return;
+    c_.c = Controles{};
+    c_.coque.Toolkit->unloadInterface(ressourceInterface_);
+    ressourceInterface_ = nullptr;
+}
+
+void OvrettesPlugIn::MenuCBP(ai::PanelRef panel, ai::int32 item, void* plugin) {
+    // The host calls this directly, not through the entry: nothing may escape.
+    auto* soi = static_cast<OvrettesPlugIn*>(plugin);
+    const ai::Err e = Protege([&] {
+        MenuPanneau(soi->c_, panel, item);
+        return ai::kNoErr;
+    });
+    if (e)
+        soi->ReportError(e, "AI Panel", "MenuCBP", nullptr);
+}
+
+ai::Err OvrettesPlugIn::Message(const char* caller, const char* selector, void* message) {
+    ai::Err e = Protege([&] { return Dispatch(caller, selector, message); });
+    if (e == ai::kUnhandledMsgErr && Est(caller, ai::kCallerAIAnnotation)) {
+        auto* m = static_cast<ai::AnnotatorMessage*>(message);
+        if (Est(selector, ai::kSelectorAIDrawAnnotation))
+            e = Protege([&] { return toolAnnotate(m); });
+        else if (Est(selector, ai::kSelectorAIInvalAnnotation))
+            e = Protege([&] { return InvalAnnotator(m); });
+    }
+    if (e != ai::kNoErr && e != ai::kUnhandledMsgErr)
+        ReportError(e, caller, selector, message);
+    return e;
+}
+
+ai::Err OvrettesPlugIn::Notify(ai::NotifierMessage* message) {
+    const ai::NotifierHandle n = message->notifier;
+    if (!n)
+        return ai::kNoErr;
+    if (n == notifierFermeture_) {
+        LibereInterface();
+    } else if (n == notifierSelection_) {
+        ai::RealRect bornes;
+        ai::check(c_.s.sAIDocumentView->GetDocumentViewBounds(nullptr, &bornes));
+        ai::check(InvalidateRect(c_, bornes));
+    } else if (n == notifierLuminosite_) {
+        return ChangementLuminosite(c_);
+    }
+    return ai::kNoErr;
+}
+
+ai::Err OvrettesPlugIn::GoMenuItem(ai::MenuMessage* message) {
+    if (message->menuItem == itemAPropos_) {
+        OuvreDialogue(c_, Dialogue::APropos);
+        return ai::kNoErr;
+    }
+    if (message->menuItem == itemFenetre_)
+        return MontreCachePanneau(c_);
+    return ai::kUnhandledMsgErr;
+}
+
+ai::Err OvrettesPlugIn::UpdateMenuItem(ai::MenuMessage* message) {
+    if (message->menuItem != itemFenetre_)
+        return ai::kUnhandledMsgErr;
+    return MetAJourItemFenetre(c_, itemFenetre_);
+}
+
+ai::Err OvrettesPlugIn::EditTool(ai::ToolMessage*) {
+    OuvreDialogue(c_, Dialogue::Preferences);
+    return ai::kNoErr;
+}
+
+// Hover detection comes with its own step; until then tracking the cursor
+// does nothing.
+ai::Err OvrettesPlugIn::TrackToolCursor(ai::ToolMessage*) {
+    return ai::kNoErr;
+}
+
+ai::Err OvrettesPlugIn::ToolMouseDown(ai::ToolMessage* message) {
+    return OutilAppui(c_, *message);
+}
+
+ai::Err OvrettesPlugIn::ToolMouseDrag(ai::ToolMessage* message) {
+    return OutilGlisse(c_, *message);
+}
+
+ai::Err OvrettesPlugIn::ToolMouseUp(ai::ToolMessage* message) {
+    return OutilRelache(c_, *message);
+}
+
+// The panel's own switch to its active and passive states comes with the
+// panel; here the tool's state, the fly-out items and the annotator.
+ai::Err OvrettesPlugIn::SelectTool(ai::ToolMessage*) {
+    c_.g.CalculerFuturTexte = false;
+    c_.g.PointesMultiplesTerminees = true;
+    c_.coque.OutilSelectionne = true;
+    MiseAJourStylesOvrettes(c_);
+    ActiveItemsMenuPanneau(c_, kItemFlechesPoints, kNombreItems, true);
+    return c_.s.sAIAnnotator->SetAnnotatorActive(annotateur_, true);
+}
+
+ai::Err OvrettesPlugIn::DeselectTool(ai::ToolMessage*) {
+    c_.coque.OutilSelectionne = false;
+    ActiveItemsMenuPanneau(c_, kItemFlechesPoints, kNombreItems, false);
+    return c_.s.sAIAnnotator->SetAnnotatorActive(annotateur_, false);
+}
+
+// The annotator's drawing comes with the annotations; until then it draws nothing.
+ai::Err OvrettesPlugIn::toolAnnotate(ai::AnnotatorMessage*) {
+    return ai::kNoErr;
+}
+
+// No area of the plug-in's own needs redrawing when the host invalidates.
+ai::Err OvrettesPlugIn::InvalAnnotator(ai::AnnotatorMessage*) {
+    return ai::kNoErr;
+}
+
+ai::Err ArtworkBoundsToViewBounds(const Contexte& c, const ai::RealRect& document, ai::Rect* vue) {
+    ai::Point hautGauche, basDroite;
+    if (ai::Err e = c.s.sAIDocumentView->ArtworkPointToViewPoint(
+            nullptr, {document.left, document.top}, &hautGauche))
+        return e;
+    if (ai::Err e = c.s.sAIDocumentView->ArtworkPointToViewPoint(
+            nullptr, {document.right, document.bottom}, &basDroite))
+        return e;
+    *vue = {hautGauche.h, hautGauche.v, basDroite.h, basDroite.v};
+    return ai::kNoErr;
+}
+
+ai::Err InvalidateRect(const Contexte& c, const ai::RealRect& document) {
+    ai::Rect vue;
+    if (ai::Err e = ArtworkBoundsToViewBounds(c, document, &vue))
+        return e;
+    return c.s.sAIAnnotator->InvalAnnotationRect(nullptr, vue);
+}
+
+ai::Err ChangementLuminosite(Contexte& c) {
+    CouleursTheme& t = c.theme;
+    if (ai::Err e = c.s.sAIUserInterfaceTheme->IsDarkInterface(&t.InterfaceSombre))
+        return e;
+    if (ai::Err e = CouleurTheme(c, ai::kThemeBackground, &t.RougeTheme, &t.VertTheme, &t.BleuTheme,
+                                 &t.AlphaTheme))
+        return e;
+    if (ai::Err e = CouleurTheme(c, ai::kThemeText, &t.RougeTexteTheme, &t.VertTexteTheme,
+                                 &t.BleuTexteTheme, &t.AlphaTexteTheme))
+        return e;
+    if (ai::Err e = CouleurTheme(c, ai::kThemeEditBackground, &t.RougeFondTheme, &t.VertFondTheme,
+                                 &t.BleuFondTheme, &t.AlphaFondTheme))
+        return e;
+    if (ai::Err e =
+            CouleurTheme(c, ai::kThemeEditText, &t.RougeTexteEditTheme, &t.VertTexteEditTheme,
+                         &t.BleuTexteEditTheme, &t.AlphaTexteEditTheme))
+        return e;
+
+    const Controles& k = c.c;
+    if (k.GnumeroPage)
+        k.GnumeroPage->setTextColor(
+            Couleur(t.RougeTexteTheme, t.VertTexteTheme, t.BleuTexteTheme, t.AlphaTexteTheme));
+    ui::Control* const champs[] = {
+        k.GzoneZoom,         k.GzoneEpaisseur,    k.GzoneTexteLibre,    k.GzoneCorps,
+        k.GzoneDecalageXSeg, k.GzoneDecalageYSeg, k.GzoneLongueurHampe, k.GzoneMargeHoriz,
+        k.GzoneMargeVerti,   k.GzoneAngleHampe,   k.GzoneTexteAuto,     k.GzoneAttache,
+    };
+    for (ui::Control* champ : champs)
+        if (champ)
+            champ->setBackgroundColor(
+                Couleur(t.RougeFondTheme, t.VertFondTheme, t.BleuFondTheme, t.AlphaFondTheme));
+    for (ui::Control* champ : champs)
+        if (champ)
+            champ->setTextColor(Couleur(t.RougeTexteEditTheme, t.VertTexteEditTheme,
+                                        t.BleuTexteEditTheme, t.AlphaTexteEditTheme));
+    MontreSignesPlus(c);
+    return ai::kNoErr;
+}
+
+void MontreSignesPlus(Contexte& c) {
+    ui::Control* montre = c.theme.InterfaceSombre ? c.c.GsignePlusSombre : c.c.GsignePlus;
+    ui::Control* cache = c.theme.InterfaceSombre ? c.c.GsignePlus : c.c.GsignePlusSombre;
+    if (montre)
+        montre->setHidden(!c.p.FlagAuto);
+    if (cache)
+        cache->setHidden(true);
+}
+
+ai::Err AllocatePlugin(ai::PluginRef ref, ai::Plugin** plugin) {
+    *plugin = new (std::nothrow) OvrettesPlugIn(ref);
+    return *plugin ? ai::kNoErr : ai::kOutOfMemoryErr;
+}
+
+// The module stays loaded for the whole session (plug-in option bit 2), so
+// the object's code never moves and its dispatch table needs no repair.
+void FixupReload(ai::Plugin*) {}

@@ -1,0 +1,303 @@
+#include "platform/qt/DocumentPicture.h"
+
+#include "platform/svg/ScreenColor.h"
+#include "platform/text/FontCatalog.h"
+#include "platform/text/TextMeasurer.h"
+
+#include <QFontDatabase>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+
+namespace platform {
+
+namespace {
+
+QColor screenColor(const ai::Color& color) {
+    const Rgb rgb = toScreenRgb(color);
+    return QColor::fromRgbF(rgb.red, rgb.green, rgb.blue);
+}
+
+bool hidden(const Art& art) { return (art.userAttr & ai::kArtHidden) != 0; }
+
+bool sameStyle(const ai::PathStyle& a, const ai::PathStyle& b) {
+    return a.fillPaint == b.fillPaint && a.fill.color == b.fill.color &&
+           a.strokePaint == b.strokePaint && a.stroke.color == b.stroke.color &&
+           a.stroke.width == b.stroke.width && a.stroke.dash == b.stroke.dash &&
+           a.stroke.cap == b.stroke.cap && a.stroke.join == b.stroke.join &&
+           a.stroke.miterLimit == b.stroke.miterLimit && a.evenodd == b.evenodd;
+}
+
+bool sameText(const TextData& a, const TextData& b) {
+    return a.contents == b.contents && a.anchor == b.anchor && a.chars.fill == b.chars.fill &&
+           a.chars.tracking == b.chars.tracking && a.chars.size == b.chars.size &&
+           a.chars.baselineShift == b.chars.baselineShift &&
+           a.chars.fontIndex == b.chars.fontIndex &&
+           a.para.justification == b.para.justification;
+}
+
+// Whether the art would look the same where it stands.
+bool sameLook(const Art& a, const Art& b) {
+    if (a.type != b.type || hidden(a) != hidden(b) || a.parent != b.parent || a.prior != b.prior ||
+        a.next != b.next)
+        return false;
+    switch (a.type) {
+    case ai::ArtType::Path:
+        return a.path.closed == b.path.closed && a.path.segments == b.path.segments &&
+               sameStyle(a.path.style, b.path.style);
+    case ai::ArtType::Text:
+        return sameText(a.text, b.text);
+    default:
+        return true;
+    }
+}
+
+ai::RealRect inflated(const ai::RealRect& r, double by) {
+    const auto d = static_cast<ai::Real>(by);
+    return {r.left - d, r.top + d, r.right + d, r.bottom - d};
+}
+
+QRectF toQRect(const ai::RealRect& r) {
+    return QRectF(QPointF(r.left, r.bottom), QPointF(r.right, r.top)).normalized();
+}
+
+// The left end of a text line and its baseline, as the document places it.
+QPointF lineOrigin(const TextData& text, double width) {
+    double left = text.anchor.h;
+    if (text.para.justification == ai::Justification::Center)
+        left -= width / 2;
+    else if (text.para.justification == ai::Justification::Right)
+        left -= width;
+    return {left, double(text.anchor.v) + text.chars.baselineShift};
+}
+
+QString oneLine(const std::string& utf8) {
+    QString text = QString::fromStdString(utf8);
+    text.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return text;
+}
+
+} // namespace
+
+const QFont& FontCache::font(int index) {
+    auto found = fonts_.find(index);
+    if (found != fonts_.end())
+        return found->second;
+    QFont made;
+    const FontEntry* entry = catalog_.at(index) ? catalog_.at(index) : catalog_.at(0);
+    if (entry) {
+        const int id = QFontDatabase::addApplicationFont(QString::fromStdString(entry->file.string()));
+        const QStringList families = QFontDatabase::applicationFontFamilies(id);
+        const QString full = QString::fromStdString(entry->fullName);
+        bool matched = false;
+        for (const QString& family : families) {
+            for (const QString& style : QFontDatabase::styles(family)) {
+                if (family + QLatin1Char(' ') + style == full ||
+                    (family == full && !QFontDatabase::bold(family, style) &&
+                     !QFontDatabase::italic(family, style))) {
+                    made = QFontDatabase::font(family, style, 12);
+                    matched = true;
+                    break;
+                }
+            }
+            if (matched)
+                break;
+        }
+        if (!matched && !families.isEmpty())
+            made = QFont(families.front());
+    }
+    made.setHintingPreference(QFont::PreferNoHinting);
+    return fonts_.emplace(index, made).first->second;
+}
+
+QTransform viewTransform(const View& view) {
+    const double z = view.zoom();
+    const ai::RealPoint c = view.center();
+    return QTransform(z, 0, 0, -z, view.width() / 2.0 - c.h * z, view.height() / 2.0 + c.v * z);
+}
+
+DocumentPicture::DocumentPicture(const FontCatalog& fonts) : fonts_(fonts) {}
+
+void DocumentPicture::forget() {
+    entries_.clear();
+    layers_.clear();
+    synced_ = false;
+}
+
+std::optional<ai::RealRect> DocumentPicture::covered(const Document& doc, ArtId id,
+                                                     const Art& art) const {
+    std::optional<ai::RealRect> box = doc.bounds(id);
+    if (!box)
+        return box;
+    if (art.type == ai::ArtType::Text)
+        return inflated(*box, art.text.chars.size * 0.3); // accents, overhangs
+    const ai::StrokeStyle& stroke = art.path.style.stroke;
+    if (!art.path.style.strokePaint)
+        return box;
+    const double miter = stroke.join == ai::LineJoin::Miter ? std::max(1.0f, stroke.miterLimit) : 1;
+    return inflated(*box, stroke.width / 2 * std::max(miter, 1.5));
+}
+
+DocumentPicture::Damage DocumentPicture::sync(const Document& doc) {
+    Damage damage;
+    std::vector<LayerLook> layers;
+    for (const Layer& l : doc.data().layers)
+        layers.push_back({l.id, l.visible, l.group});
+    if (!synced_ || layers != layers_)
+        damage.all = true;
+    if (synced_ && doc.revision() == revision_ && !damage.all)
+        return damage;
+    layers_ = std::move(layers);
+    ++generation_;
+    std::vector<ArtId> movedGroups;
+    for (const auto& [id, art] : doc.data().art) {
+        if (art.type == ai::ArtType::Layer)
+            continue;
+        auto [it, inserted] = entries_.try_emplace(id);
+        Entry& entry = it->second;
+        entry.seen = generation_;
+        if (!inserted && sameLook(entry.art, art))
+            continue;
+        if (art.type == ai::ArtType::Group) {
+            // A group paints nothing itself: what it holds is compared on its
+            // own. Hidden or moved, all it holds looks different.
+            if (!inserted && (hidden(entry.art) != hidden(art) || entry.art.parent != art.parent))
+                damage.all = true;
+            else if (!inserted)
+                movedGroups.push_back(id);
+            entry.art = art;
+            continue;
+        }
+        if (!inserted && entry.box)
+            damage.rects.push_back(*entry.box);
+        entry.art = art;
+        entry.box = covered(doc, id, art);
+        if (entry.box)
+            damage.rects.push_back(*entry.box);
+    }
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        if (it->second.seen == generation_) {
+            ++it;
+            continue;
+        }
+        if (it->second.box)
+            damage.rects.push_back(*it->second.box);
+        it = entries_.erase(it);
+    }
+    for (ArtId group : movedGroups) {
+        std::vector<ArtId> inside{group};
+        while (!inside.empty()) {
+            const ArtId id = inside.back();
+            inside.pop_back();
+            const Art& art = doc.art(id);
+            for (ArtId c = art.firstChild; c != ArtId::None; c = doc.art(c).next)
+                inside.push_back(c);
+            if (const Entry& e = entries_[id]; e.box)
+                damage.rects.push_back(*e.box);
+        }
+    }
+    revision_ = doc.revision();
+    synced_ = true;
+    return damage;
+}
+
+void DocumentPicture::paint(QPainter& painter, const Document& doc, const QRectF& dirty) {
+    base_ = painter.worldTransform();
+    toView_ = viewTransform(doc.view());
+    zoom_ = doc.view().zoom();
+    dirty_ = toView_.inverted().mapRect(dirty);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    for (std::size_t i = doc.layerCount(); i-- > 0;) {
+        const Layer& layer = doc.layerAt(i);
+        if (layer.visible)
+            paintChildren(painter, doc, layer.group);
+    }
+    painter.restore();
+}
+
+void DocumentPicture::paintChildren(QPainter& painter, const Document& doc, ArtId group) {
+    // Children run front to back: paint from the back.
+    for (ArtId id = doc.art(group).lastChild; id != ArtId::None; id = doc.art(id).prior) {
+        const Art& art = doc.art(id);
+        if (hidden(art))
+            continue;
+        if (art.type == ai::ArtType::Group || art.type == ai::ArtType::Layer) {
+            paintChildren(painter, doc, id);
+            continue;
+        }
+        auto entry = entries_.find(id);
+        const std::optional<ai::RealRect> box =
+            entry != entries_.end() ? entry->second.box : covered(doc, id, art);
+        if (!box || !toQRect(*box).intersects(dirty_))
+            continue;
+        if (art.type == ai::ArtType::Path)
+            paintPath(painter, art.path);
+        else if (art.type == ai::ArtType::Text)
+            paintText(painter, doc, art.text);
+    }
+}
+
+void DocumentPicture::paintPath(QPainter& painter, const PathData& path) {
+    const std::vector<ai::PathSegment>& s = path.segments;
+    if (s.empty())
+        return;
+    QPainterPath outline;
+    outline.moveTo(s[0].p.h, s[0].p.v);
+    auto curve = [&](const ai::PathSegment& from, const ai::PathSegment& to) {
+        outline.cubicTo(from.out.h, from.out.v, to.in.h, to.in.v, to.p.h, to.p.v);
+    };
+    for (std::size_t i = 1; i < s.size(); ++i)
+        curve(s[i - 1], s[i]);
+    if (path.closed && s.size() > 1) {
+        curve(s.back(), s.front());
+        outline.closeSubpath();
+    }
+    const ai::PathStyle& style = path.style;
+    painter.setWorldTransform(toView_ * base_);
+    if (style.fillPaint && style.fill.color.kind != ai::ColorTag::None) {
+        outline.setFillRule(style.evenodd ? Qt::OddEvenFill : Qt::WindingFill);
+        painter.fillPath(outline, screenColor(style.fill.color));
+    }
+    if (style.strokePaint && style.stroke.color.kind != ai::ColorTag::None) {
+        static constexpr Qt::PenCapStyle kCaps[] = {Qt::FlatCap, Qt::RoundCap, Qt::SquareCap};
+        static constexpr Qt::PenJoinStyle kJoins[] = {Qt::MiterJoin, Qt::RoundJoin, Qt::BevelJoin};
+        const ai::StrokeStyle& stroke = style.stroke;
+        QPen pen(screenColor(stroke.color), stroke.width, Qt::SolidLine,
+                 kCaps[static_cast<int>(stroke.cap)], kJoins[static_cast<int>(stroke.join)]);
+        pen.setMiterLimit(stroke.miterLimit);
+        if (stroke.dash.length > 0 && stroke.width > 0) {
+            QList<qreal> dashes;
+            for (int i = 0; i < std::min<int>(stroke.dash.length, 6); ++i)
+                dashes.append(std::max(stroke.dash.array[i], 0.01f) / stroke.width);
+            if (dashes.size() % 2) {
+                const QList<qreal> once = dashes;
+                dashes.append(once);
+            }
+            pen.setDashPattern(dashes);
+            pen.setDashOffset(stroke.dash.offset / stroke.width);
+        }
+        painter.strokePath(outline, pen);
+    }
+}
+
+void DocumentPicture::paintText(QPainter& painter, const Document& doc, const TextData& text) {
+    const double pixels = text.chars.size * zoom_;
+    if (pixels < 0.5 || text.contents.empty() || text.chars.fill.kind == ai::ColorTag::None)
+        return;
+    const LineMetrics metrics = doc.measurer().measure(text.contents, text.chars.fontIndex,
+                                                       text.chars.size, text.chars.tracking);
+    const QPointF at = toView_.map(lineOrigin(text, metrics.width));
+    painter.setWorldTransform(base_);
+    QFont font = fonts_.font(text.chars.fontIndex);
+    const double dpi = painter.device() ? painter.device()->logicalDpiY() : 96;
+    font.setPointSizeF(pixels * 72 / dpi);
+    font.setLetterSpacing(QFont::AbsoluteSpacing, text.chars.tracking / 1000.0 * pixels);
+    painter.setFont(font);
+    painter.setPen(screenColor(text.chars.fill));
+    painter.drawText(at, oneLine(text.contents));
+}
+
+} // namespace platform

@@ -1,0 +1,96 @@
+#pragma once
+// The picture of a document on a view: layers back to front, hidden layers
+// and hidden art left out, paths filled and stroked with their styles (the
+// host's one screen conversion of colours), point text in its own font,
+// placed as the document measures it.
+//
+// It also says what changed since it last looked, so that a view repaints
+// only that: each piece of art it painted is remembered with the area it
+// covers, and the next look compares the document with it.
+
+#include "platform/document/Document.h"
+
+#include <QFont>
+#include <QRectF>
+#include <QTransform>
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+class QPainter;
+
+namespace platform {
+
+class FontCatalog;
+
+// The Qt font of each host font, by its index in the host's font list.
+class FontCache {
+public:
+    explicit FontCache(const FontCatalog& fonts) : catalog_(fonts) {}
+    const QFont& font(int index);
+
+private:
+    const FontCatalog& catalog_;
+    std::map<int, QFont> fonts_;
+};
+
+// Document points to view pixels, as the document's view maps them.
+QTransform viewTransform(const View& view);
+
+class DocumentPicture {
+public:
+    explicit DocumentPicture(const FontCatalog& fonts);
+
+    struct Damage {
+        bool all = false;                // repaint everything
+        std::vector<ai::RealRect> rects; // else these areas (document points)
+    };
+    // What looks different since the last call: the areas of art that
+    // changed, appeared or went (before and after), or everything when the
+    // layers changed or the picture was forgotten.
+    Damage sync(const Document& doc);
+    // Another document: the next sync repaints everything.
+    void forget();
+    // Whether sync has seen the document as it is.
+    bool upToDate(const Document& doc) const { return synced_ && doc.revision() == revision_; }
+
+    // Paints the art that meets `dirty` (view pixels) with `painter` in view
+    // pixels; sync first, so that the areas it culls by are current.
+    void paint(QPainter& painter, const Document& doc, const QRectF& dirty);
+
+private:
+    struct Entry {
+        Art art;                        // as last painted
+        std::optional<ai::RealRect> box; // area covered, stroke and glyphs included
+        std::uint64_t seen = 0;
+    };
+    struct LayerLook {
+        LayerId id;
+        bool visible;
+        ArtId group;
+        friend bool operator==(const LayerLook&, const LayerLook&) = default;
+    };
+
+    void paintChildren(QPainter& painter, const Document& doc, ArtId group);
+    void paintPath(QPainter& painter, const PathData& path);
+    void paintText(QPainter& painter, const Document& doc, const TextData& text);
+    std::optional<ai::RealRect> covered(const Document& doc, ArtId id, const Art& art) const;
+
+    FontCache fonts_;
+    std::unordered_map<ArtId, Entry> entries_;
+    std::vector<LayerLook> layers_;
+    std::uint64_t revision_ = 0;
+    std::uint64_t generation_ = 0;
+    bool synced_ = false;
+
+    // Set for one paint.
+    QRectF dirty_;       // document points
+    QTransform base_;    // the painter's own, view pixels
+    QTransform toView_;  // document points to view pixels
+    double zoom_ = 1;    // view pixels a point
+};
+
+} // namespace platform
