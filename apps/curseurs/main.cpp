@@ -16,7 +16,6 @@
 #include FT_FREETYPE_H
 #include <png.h>
 
-#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <iostream>

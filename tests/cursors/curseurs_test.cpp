@@ -10,7 +10,10 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <span>
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 void PrintTo(const RectCurseur& r, std::ostream* os) {

@@ -1,0 +1,77 @@
+#include "apps/atelier/Atelier.h"
+
+#include "platform/svg/Svg.h"
+#include "platform/text/TextServices.h"
+
+namespace platform {
+
+std::string parseArguments(const std::vector<std::string>& args, AtelierArguments& out) {
+    const std::pair<const char*, std::filesystem::path*> options[] = {
+        {"--prefs", &out.prefs},
+        {"--polices", &out.fonts},
+        {"--module", &out.module},
+    };
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& word = args[i];
+        if (word == "--help" || word == "-h") {
+            out.help = true;
+            continue;
+        }
+        if (!word.starts_with("--")) {
+            if (!out.document.empty())
+                return "one document only (\"" + word + "\")";
+            out.document = word;
+            continue;
+        }
+        std::filesystem::path* slot = nullptr;
+        for (const auto& [name, target] : options)
+            if (word == name)
+                slot = target;
+        if (!slot)
+            return "unknown option " + word;
+        if (i + 1 == args.size() || args[i + 1].empty())
+            return word + " needs a value";
+        if (!slot->empty())
+            return word + " is given twice";
+        *slot = args[++i];
+    }
+    return {};
+}
+
+Atelier::Atelier(HostOptions options) : host_(std::move(options)), history_(host_.document()) {}
+
+std::string Atelier::name() const {
+    return file_.empty() ? "Sans titre" : file_.filename().string();
+}
+
+void Atelier::replace(Document document, const std::filesystem::path& file) {
+    host_.replaceDocument(std::move(document));
+    file_ = file;
+    history_.reset();
+}
+
+void Atelier::newDocument() {
+    replace(Document(host_.text().measurer(), nextSerial_++), {});
+}
+
+std::string Atelier::open(const std::filesystem::path& file, std::vector<std::string>* warnings) {
+    SvgOpened opened =
+        openSvg(file, host_.text().measurer(), host_.text().fonts(), nextSerial_++);
+    if (!opened.document)
+        return opened.error.empty() ? file.string() + ": cannot open" : opened.error;
+    if (warnings)
+        *warnings = std::move(opened.warnings);
+    replace(std::move(*opened.document), file);
+    return {};
+}
+
+std::string Atelier::save(const std::filesystem::path& file) {
+    std::string error = saveSvg(host_.document(), file, host_.text().fonts());
+    if (error.empty()) {
+        file_ = file;
+        history_.markSaved();
+    }
+    return error;
+}
+
+} // namespace platform

@@ -1,0 +1,63 @@
+#pragma once
+// The desktop application's session: the host, its document's file and
+// undo history, and the command line that starts it.
+
+#include "apps/atelier/UndoHistory.h"
+#include "platform/host/Host.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// `ovrettes-atelier [FILE.svg] [--prefs FILE.json] [--polices DIR] [--module FILE.so]`.
+struct AtelierArguments {
+    std::filesystem::path document;
+    std::filesystem::path prefs;
+    std::filesystem::path fonts;
+    std::filesystem::path module;
+    bool help = false;
+};
+inline constexpr const char* kAtelierUsage =
+    "usage: ovrettes-atelier [FILE.svg] [--prefs FILE.json] [--polices DIR] [--module FILE.so]\n";
+// The reason the words are not a command line; empty when they are one.
+std::string parseArguments(const std::vector<std::string>& args, AtelierArguments& out);
+
+class Atelier {
+public:
+    explicit Atelier(HostOptions options);
+    Atelier(const Atelier&) = delete;
+    Atelier& operator=(const Atelier&) = delete;
+
+    Host& host() { return host_; }
+    UndoHistory& history() { return history_; }
+    // The document's file; empty for a document never saved.
+    const std::filesystem::path& file() const { return file_; }
+    // The file's name, or "Sans titre".
+    std::string name() const;
+
+    // Each replaces the host's document (the caller tells its views) and
+    // starts its history afresh.
+    void newDocument();
+    // The reason, with the document kept, when the file cannot be opened;
+    // else an empty string, and what was skipped in *warnings.
+    std::string open(const std::filesystem::path& file, std::vector<std::string>* warnings);
+    // Saves atomically; the reason, with the previous file left as it was,
+    // when that fails.
+    std::string save(const std::filesystem::path& file);
+
+private:
+    void replace(Document document, const std::filesystem::path& file);
+
+    Host host_;
+    UndoHistory history_;
+    std::filesystem::path file_;
+    // The host made its first document with serial 1; each new or opened
+    // one takes the next, so that handles kept from a closed document name
+    // nothing.
+    std::uint32_t nextSerial_ = 2;
+};
+
+} // namespace platform

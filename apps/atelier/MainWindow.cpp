@@ -1,0 +1,516 @@
+#include "apps/atelier/MainWindow.h"
+
+#include "apps/atelier/Atelier.h"
+#include "apps/atelier/LayersPanel.h"
+#include "platform/core/Journal.h"
+#include "platform/qt/DocumentCanvas.h"
+#include "platform/qt/PanelWindow.h"
+#include "platform/qt/SoundPlayer.h"
+#include "platform/qt/ToolkitWidgets.h"
+#include "platform/shell/Menus.h"
+#include "platform/shell/Panels.h"
+#include "platform/shell/Theme.h"
+#include "platform/shell/Tools.h"
+
+#include <QActionGroup>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QDockWidget>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPainter>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QUrl>
+
+#include <cstdio>
+#include <iostream>
+
+namespace platform {
+
+namespace {
+
+// The text of a journal string ("…" with \r, \n, \" and \\ escapes).
+std::string unquote(std::string_view quoted) {
+    std::string out;
+    if (quoted.size() < 2 || quoted.front() != '"' || quoted.back() != '"')
+        return std::string(quoted);
+    for (std::size_t i = 1; i + 1 < quoted.size(); ++i) {
+        char c = quoted[i];
+        if (c == '\\' && i + 2 < quoted.size()) {
+            c = quoted[++i];
+            c = c == 'r' ? '\r' : c == 'n' ? '\n' : c;
+        }
+        out += c;
+    }
+    return out;
+}
+
+// The letters that stand for a tool without an icon: the initials of its
+// title without the host's and the plug-in's common words.
+QString toolLetters(const std::string& title) {
+    QString letters;
+    for (const QString& word : QString::fromStdString(title).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        if (word != QLatin1String("Adobe") && word != QLatin1String("Tool") &&
+            word != QLatin1String("Outil") && letters.size() < 2)
+            letters += word.front().toUpper();
+    return letters.isEmpty() ? QStringLiteral("?") : letters;
+}
+
+// The tool's icon: the resources' picture of the record's icon number
+// ("16051.png"; the second icon in the dark theme), else its letters.
+QIcon toolIcon(const Tool& tool, const std::filesystem::path& resources, bool dark) {
+    const ai::int32 number = dark && tool.record.secondIcon ? tool.record.secondIcon : tool.record.icon;
+    if (number) {
+        const QPixmap picture(QString::fromStdString(
+            (resources / (std::to_string(number) + ".png")).string()));
+        if (!picture.isNull())
+            return QIcon(picture);
+    }
+    QPixmap pixmap(24, 24);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QColor(0x70, 0x70, 0x70));
+    painter.setBrush(tool.plugin ? QColor(0xd6, 0xe4, 0xf5) : QColor(0xee, 0xee, 0xee));
+    painter.drawRoundedRect(QRectF(1.5, 1.5, 21, 21), 4, 4);
+    QFont font = painter.font();
+    font.setPixelSize(11);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.setPen(QColor(0x20, 0x20, 0x20));
+    painter.drawText(QRect(0, 0, 24, 24), Qt::AlignCenter, toolLetters(tool.record.title));
+    return QIcon(pixmap);
+}
+
+QString pointsText(double value) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.2f", value);
+    return QString::fromLatin1(buffer).replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+} // namespace
+
+MainWindow::MainWindow(Atelier& atelier, QWidget* parent)
+    : QMainWindow(parent), atelier_(atelier),
+      toolkit_(std::make_unique<QtToolkit>(atelier.host().toolkit())),
+      sounds_(std::make_unique<SoundPlayer>()), area_(new DocumentArea(atelier.host(), *toolkit_)),
+      layers_(new LayersPanel(atelier.host().document(), [this] { afterAction(); })),
+      palette_(new QToolBar(tr("Outils"), this)), toolActions_(new QActionGroup(this)),
+      info_(new QLabel(this)), zoom_(new QLabel(this)) {
+    Host& host = atelier_.host();
+    setCentralWidget(area_);
+    resize(1100, 800);
+
+    palette_->setObjectName(QStringLiteral("outils"));
+    palette_->setOrientation(Qt::Vertical);
+    palette_->setIconSize(QSize(24, 24));
+    palette_->setMovable(false);
+    addToolBar(Qt::LeftToolBarArea, palette_);
+    toolActions_->setExclusive(true);
+
+    auto* dock = new QDockWidget(tr("Calques"), this);
+    dock->setObjectName(QStringLiteral("calques"));
+    dock->setWidget(layers_);
+    addDockWidget(Qt::RightDockWidgetArea, dock);
+
+    statusBar()->addWidget(info_, 1);
+    statusBar()->addPermanentWidget(zoom_);
+
+    toolkit_->setAfterGesture([this] { afterAction(); });
+    DocumentCanvas& canvas = area_->canvas();
+    connect(&canvas, &DocumentCanvas::gestureStarted, this,
+            [this] { atelier_.history().hold(); });
+    connect(&canvas, &DocumentCanvas::gestureEnded, this, [this] {
+        atelier_.history().release();
+        afterAction();
+    });
+    connect(&canvas, &DocumentCanvas::acted, this, &MainWindow::afterAction);
+    connect(&canvas, &DocumentCanvas::viewChanged, this, &MainWindow::syncStatus);
+    host.journal().setListener([this](const std::string& line) { journalLine(line); });
+
+    buildMenus();
+    afterAction();
+}
+
+MainWindow::~MainWindow() {
+    atelier_.host().journal().setListener(nullptr);
+    toolkit_->setAfterGesture(nullptr);
+    // The panels and the canvas follow the toolkit: they go before it.
+    for (auto& [ref, window] : panels_)
+        delete window;
+    panels_.clear();
+    delete takeCentralWidget();
+}
+
+DocumentCanvas& MainWindow::canvas() const {
+    return area_->canvas();
+}
+
+PanelWindow* MainWindow::panelWindow(const std::string& id) const {
+    const ai::PanelRef ref = atelier_.host().panels().find(id);
+    auto found = panels_.find(ref);
+    return found == panels_.end() ? nullptr : found->second;
+}
+
+void MainWindow::pluginsStarted() {
+    afterAction();
+}
+
+void MainWindow::afterAction() {
+    if (closing_)
+        return;
+    UndoHistory& history = atelier_.history();
+    if (!area_->canvas().gestureUnderWay())
+        history.commit();
+    atelier_.host().journal().clear();
+    area_->canvas().refresh();
+    syncTools();
+    syncPanels();
+    layers_->refresh();
+    syncStatus();
+    setWindowTitle(QString::fromStdString(atelier_.name()) +
+                   QStringLiteral("[*] \u2014 Ovrettes Atelier"));
+    setWindowModified(history.modified());
+    if (undo_) {
+        undo_->setEnabled(history.canUndo());
+        redo_->setEnabled(history.canRedo());
+    }
+}
+
+// --- Chrome
+
+void MainWindow::syncTools() {
+    ToolService& tools = atelier_.host().tools();
+    const bool dark = atelier_.host().theme().dark();
+    const std::vector<ai::ToolHandle> all = tools.tools();
+    if (all.size() != toolButtons_.size()) {
+        for (QAction* action : toolActions_->actions())
+            delete action;
+        palette_->clear();
+        toolButtons_.clear();
+        ai::int32 group = -1;
+        for (ai::ToolHandle handle : all) {
+            const Tool* tool = tools.tool(handle);
+            if (group != -1 && tool->group != group)
+                palette_->addSeparator();
+            group = tool->group;
+            QAction* action = palette_->addAction(
+                toolIcon(*tool, atelier_.host().options().resources, dark),
+                QString::fromStdString(tool->record.title));
+            action->setToolTip(QString::fromStdString(
+                tool->record.tooltip.empty() ? tool->record.title : tool->record.tooltip));
+            action->setCheckable(true);
+            toolActions_->addAction(action);
+            connect(action, &QAction::triggered, this,
+                    [this, title = tool->record.title] { selectTool(title); });
+            toolButtons_[handle] = action;
+        }
+    }
+    if (auto found = toolButtons_.find(tools.current()); found != toolButtons_.end())
+        found->second->setChecked(true);
+}
+
+void MainWindow::syncPanels() {
+    PanelService& panels = atelier_.host().panels();
+    for (ai::PanelRef ref : panels.panels()) {
+        PanelWindow*& window = panels_[ref];
+        if (!window) {
+            window = new PanelWindow(panels, ref, *toolkit_, this);
+            window->afterAction = [this] { afterAction(); };
+            // A new panel floats beside the document window's top right corner.
+            window->move(geometry().right() - window->width() - 260, geometry().top() + 80);
+        }
+        window->sync();
+    }
+}
+
+void MainWindow::syncStatus() {
+    const ToolInfo& info = atelier_.host().tools().info();
+    QString text = tr("X : %1 pt   Y : %2 pt").arg(pointsText(info.h), pointsText(info.v));
+    if (!info.text.empty())
+        text += QStringLiteral("   ") + QString::fromStdString(info.text);
+    info_->setText(text);
+    zoom_->setText(QStringLiteral("%1 %").arg(
+        pointsText(atelier_.host().document().view().zoom() * 100)));
+}
+
+bool MainWindow::selectTool(const std::string& title) {
+    if (toolkit_->modalRunning())
+        return false;
+    const bool selected = atelier_.host().selectTool(title) == ai::kNoErr;
+    toolkit_->model().processEvents();
+    toolkit_->flush();
+    afterAction();
+    return selected;
+}
+
+// --- Menus
+
+void MainWindow::buildMenus() {
+    QMenu* file = menuBar()->addMenu(tr("&Fichier"));
+    file->addAction(tr("&Nouveau"), QKeySequence::New, this, [this] { newDocument(); });
+    file->addAction(tr("&Ouvrir…"), QKeySequence::Open, this, [this] {
+        if (!confirmDiscard())
+            return;
+        const QString path = QFileDialog::getOpenFileName(this, tr("Ouvrir un document"), {},
+                                                          tr("Documents SVG (*.svg)"));
+        if (!path.isEmpty())
+            openFile(path);
+    });
+    file->addAction(tr("&Enregistrer"), QKeySequence::Save, this, [this] { save(); });
+    file->addAction(tr("Enregistrer &sous…"), QKeySequence::SaveAs, this, [this] { saveAs(); });
+    file->addSeparator();
+    file->addAction(tr("&Quitter"), QKeySequence::Quit, this, [this] { close(); });
+
+    QMenu* edit = menuBar()->addMenu(tr("É&dition"));
+    undo_ = edit->addAction(tr("&Annuler"), QKeySequence::Undo, this, [this] { undo(); });
+    redo_ = edit->addAction(tr("&Rétablir"), QKeySequence::Redo, this, [this] { redo(); });
+
+    QMenu* view = menuBar()->addMenu(tr("&Affichage"));
+    view->addAction(tr("Zoom &avant"), QKeySequence::ZoomIn, this,
+                    [this] { canvas().zoomBy(1.25); });
+    view->addAction(tr("Zoom a&rrière"), QKeySequence::ZoomOut, this,
+                    [this] { canvas().zoomBy(0.8); });
+    view->addAction(tr("&Taille réelle"), QKeySequence(Qt::CTRL | Qt::Key_1), this,
+                    [this] { canvas().setZoom(1); });
+    view->addAction(tr("&Page entière"), QKeySequence(Qt::CTRL | Qt::Key_0), this,
+                    [this] { canvas().fitPage(); });
+    view->addSeparator();
+    dark_ = view->addAction(tr("Interface &sombre"));
+    dark_->setCheckable(true);
+    connect(dark_, &QAction::toggled, this, [this](bool dark) {
+        if (toolkit_->modalRunning())
+            return;
+        atelier_.host().setDarkTheme(dark);
+        toolkit_->model().processEvents();
+        toolkit_->flush();
+        toolButtons_.clear(); // the icons of the other theme
+        canvas().update();
+        afterAction();
+    });
+
+    QMenu* window = menuBar()->addMenu(tr("Fe&nêtre"));
+    connect(window, &QMenu::aboutToShow, this, [this, window] { fillWindowMenu(window); });
+    QMenu* help = menuBar()->addMenu(tr("Ai&de"));
+    connect(help, &QMenu::aboutToShow, this, [this, help] { fillHelpMenu(help); });
+}
+
+void MainWindow::hostMenusOpening() {
+    // As a host does before it shows its menus: the items that asked are
+    // brought up to date.
+    if (!toolkit_->modalRunning())
+        atelier_.host().menus().update();
+}
+
+void MainWindow::fillGroup(QMenu* menu, ai::MenuGroup group) {
+    MenuService& menus = atelier_.host().menus();
+    const MenuGroupInfo* info = menus.group(group);
+    if (!info)
+        return;
+    for (ai::MenuItemHandle handle : info->items) {
+        const MenuItem* item = menus.item(handle);
+        const QString text = QString::fromStdString(item->text);
+        if (item->submenu) {
+            fillGroup(menu->addMenu(text), item->submenu);
+            continue;
+        }
+        QAction* action = menu->addAction(text);
+        action->setEnabled(item->enabled && !toolkit_->modalRunning());
+        action->setCheckable(item->checked);
+        action->setChecked(item->checked);
+        connect(action, &QAction::triggered, this, [this, text = item->text] { chooseHostMenu(text); });
+    }
+}
+
+void MainWindow::fillWindowMenu(QMenu* menu) {
+    hostMenusOpening();
+    menu->clear();
+    QAction* tools = palette_->toggleViewAction();
+    tools->setText(tr("Outils"));
+    menu->addAction(tools);
+    if (auto* dock = findChild<QDockWidget*>(QStringLiteral("calques")))
+        menu->addAction(dock->toggleViewAction());
+    MenuService& menus = atelier_.host().menus();
+    const ai::MenuGroup own = menus.findGroup(ai::kWindowMenuGroup);
+    if (menus.group(own) && !menus.group(own)->items.empty()) {
+        menu->addSeparator();
+        fillGroup(menu, own);
+    }
+    const ai::MenuGroup palettes = menus.findGroup(ai::kToolPalettesMenuGroup);
+    if (menus.group(palettes) && !menus.group(palettes)->items.empty()) {
+        menu->addSeparator();
+        fillGroup(menu->addMenu(tr("Palettes d'outils")), palettes);
+    }
+}
+
+void MainWindow::fillHelpMenu(QMenu* menu) {
+    hostMenusOpening();
+    menu->clear();
+    MenuService& menus = atelier_.host().menus();
+    fillGroup(menu, menus.findGroup(ai::kHelpMenuGroup));
+    const ai::MenuGroup about = menus.findGroup(ai::kAboutMenuGroup);
+    if (menus.group(about) && !menus.group(about)->items.empty()) {
+        if (!menu->isEmpty())
+            menu->addSeparator();
+        fillGroup(menu, about);
+    }
+    if (!menu->isEmpty())
+        menu->addSeparator();
+    menu->addAction(tr("À propos d'Ovrettes Atelier…"), this, [this] {
+        showMessage(QMessageBox::Information,
+                    tr("Ovrettes Atelier : l'hôte de bureau du module Ovrettes."));
+    });
+}
+
+bool MainWindow::chooseHostMenu(const std::string& text) {
+    if (toolkit_->modalRunning())
+        return false;
+    const ai::Err result = atelier_.host().chooseMenu(text);
+    toolkit_->model().processEvents();
+    toolkit_->flush();
+    afterAction();
+    return result == ai::kNoErr;
+}
+
+// --- Documents
+
+void MainWindow::documentReplaced() {
+    canvas().documentReplaced();
+    afterAction();
+}
+
+bool MainWindow::confirmDiscard() {
+    if (!atelier_.history().modified())
+        return true;
+    const QMessageBox::StandardButton choice =
+        askToSave ? askToSave()
+                  : QMessageBox::question(
+                        this, tr("Modifications non enregistrées"),
+                        tr("Enregistrer les modifications de « %1 » ?")
+                            .arg(QString::fromStdString(atelier_.name())),
+                        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
+                        QMessageBox::Save);
+    if (choice == QMessageBox::Save)
+        return save();
+    return choice == QMessageBox::Discard;
+}
+
+bool MainWindow::newDocument() {
+    if (toolkit_->modalRunning() || canvas().gestureUnderWay() || !confirmDiscard())
+        return false;
+    atelier_.newDocument();
+    documentReplaced();
+    return true;
+}
+
+bool MainWindow::openFile(const QString& path) {
+    if (toolkit_->modalRunning() || canvas().gestureUnderWay())
+        return false;
+    std::vector<std::string> warnings;
+    const std::string error = atelier_.open(path.toStdString(), &warnings);
+    if (!error.empty()) {
+        showMessage(QMessageBox::Warning,
+                    tr("Le document n'a pas pu être ouvert.\n\n%1").arg(QString::fromStdString(error)));
+        return false;
+    }
+    documentReplaced();
+    if (!warnings.empty()) {
+        QString text = tr("Une partie du dessin n'a pas été reprise :");
+        for (const std::string& warning : warnings)
+            text += QStringLiteral("\n\u2022 ") + QString::fromStdString(warning);
+        showMessage(QMessageBox::Information, text);
+    }
+    return true;
+}
+
+bool MainWindow::saveFile(const QString& path) {
+    if (canvas().gestureUnderWay())
+        return false;
+    const std::string error = atelier_.save(path.toStdString());
+    if (!error.empty()) {
+        showMessage(QMessageBox::Warning,
+                    tr("Le document n'a pas été enregistré ; le fichier précédent est intact.\n\n%1")
+                        .arg(QString::fromStdString(error)));
+        afterAction();
+        return false;
+    }
+    afterAction();
+    return true;
+}
+
+bool MainWindow::save() {
+    if (atelier_.file().empty())
+        return saveAs();
+    return saveFile(QString::fromStdString(atelier_.file().string()));
+}
+
+bool MainWindow::saveAs() {
+    QString path = QFileDialog::getSaveFileName(this, tr("Enregistrer le document"),
+                                                QString::fromStdString(atelier_.name()),
+                                                tr("Documents SVG (*.svg)"));
+    if (path.isEmpty())
+        return false;
+    if (!path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive))
+        path += QLatin1String(".svg");
+    return saveFile(path);
+}
+
+void MainWindow::undo() {
+    if (toolkit_->modalRunning())
+        return;
+    atelier_.history().undo();
+    afterAction();
+}
+
+void MainWindow::redo() {
+    if (toolkit_->modalRunning())
+        return;
+    atelier_.history().redo();
+    afterAction();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (toolkit_->modalRunning() || !confirmDiscard()) {
+        event->ignore();
+        return;
+    }
+    closing_ = true;
+    for (auto& [ref, window] : panels_)
+        window->hide();
+    toolkit_->abortModalRuns();
+    event->accept();
+    QApplication::quit();
+}
+
+// --- What the plug-in reports
+
+void MainWindow::journalLine(const std::string& line) {
+    const auto split = line.find(' ');
+    const std::string kind = line.substr(0, split);
+    const std::string rest = split == std::string::npos ? std::string() : line.substr(split + 1);
+    if (kind == "alerte") {
+        showMessage(QMessageBox::Warning, QString::fromStdString(unquote(rest)));
+    } else if (kind == "son") {
+        sounds_->play(atelier_.host().options().resources / rest);
+    } else if (kind == "url") {
+        QDesktopServices::openUrl(QUrl(QString::fromStdString(unquote(rest))));
+    } else if (kind == "avertissement") {
+        std::cerr << "ovrettes-atelier: " << unquote(rest) << "\n";
+        statusBar()->showMessage(QString::fromStdString(unquote(rest)), 5000);
+    }
+}
+
+// Messages do not block: the plug-in's call that raised one goes on, and the
+// user reads it when the action is over.
+void MainWindow::showMessage(QMessageBox::Icon icon, const QString& text) {
+    messages_.append(text);
+    auto* box = new QMessageBox(icon, QStringLiteral("Ovrettes Atelier"), text, QMessageBox::Ok, this);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::WindowModal);
+    box->open();
+}
+
+} // namespace platform

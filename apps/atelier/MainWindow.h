@@ -1,0 +1,109 @@
+#pragma once
+// The document window of the desktop application: the document canvas,
+// the host's tool palette (its own tools and every tool a plug-in
+// registered), the host's menus with the plug-ins' items, the layers
+// panel, the status bar with the tool's information, and the plug-ins'
+// floating panels and dialogs. What the plug-in reports through the host's
+// journal is shown, played or opened here.
+
+#include "host/Handles.h"
+
+#include <QMainWindow>
+#include <QMessageBox>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+class QActionGroup;
+class QLabel;
+class QMenu;
+class QToolBar;
+
+namespace platform {
+
+class Atelier;
+class DocumentArea;
+class DocumentCanvas;
+class LayersPanel;
+class PanelWindow;
+class QtToolkit;
+class SoundPlayer;
+
+class MainWindow final : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit MainWindow(Atelier& atelier, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // Once the plug-ins have started: their tools, menus and panels appear.
+    void pluginsStarted();
+    // After every action of the user that reached the host: ends the undo
+    // step (unless a gesture is under way), repaints what changed and brings
+    // the palette, panels, layers, status bar and title in step.
+    void afterAction();
+
+    // The file commands. Those that replace the document ask first about
+    // unsaved changes; each says why when it fails and returns false.
+    bool newDocument();
+    bool openFile(const QString& path);
+    bool saveFile(const QString& path);
+    bool save();
+    bool saveAs();
+    void undo();
+    void redo();
+    // Chooses the host menu item with this text, as the user does.
+    bool chooseHostMenu(const std::string& text);
+    bool selectTool(const std::string& title);
+
+    DocumentCanvas& canvas() const;
+    QtToolkit& toolkit() const { return *toolkit_; }
+    LayersPanel& layers() const { return *layers_; }
+    QToolBar* toolPalette() const { return palette_; }
+    QLabel* toolInfo() const { return info_; }
+    // The floating window of the plug-in panel with this identifier; null for none.
+    PanelWindow* panelWindow(const std::string& id) const;
+    // The messages shown to the user, oldest first.
+    const QStringList& messages() const { return messages_; }
+
+    // Asks what to do with unsaved changes: Save, Discard or Cancel. A
+    // question box unless replaced.
+    std::function<QMessageBox::StandardButton()> askToSave;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildMenus();
+    void fillGroup(QMenu* menu, ai::MenuGroup group);
+    void fillWindowMenu(QMenu* menu);
+    void fillHelpMenu(QMenu* menu);
+    void hostMenusOpening();
+    void syncTools();
+    void syncPanels();
+    void syncStatus();
+    void documentReplaced();
+    bool confirmDiscard();
+    void journalLine(const std::string& line);
+    void showMessage(QMessageBox::Icon icon, const QString& text);
+
+    Atelier& atelier_;
+    std::unique_ptr<QtToolkit> toolkit_;
+    std::unique_ptr<SoundPlayer> sounds_;
+    DocumentArea* area_;
+    LayersPanel* layers_;
+    QToolBar* palette_;
+    QActionGroup* toolActions_;
+    std::map<ai::ToolHandle, QAction*> toolButtons_;
+    std::map<ai::PanelRef, PanelWindow*> panels_;
+    QLabel* info_;
+    QLabel* zoom_;
+    QAction* undo_ = nullptr;
+    QAction* redo_ = nullptr;
+    QAction* dark_ = nullptr;
+    QStringList messages_;
+    bool closing_ = false;
+};
+
+} // namespace platform

@@ -1,0 +1,89 @@
+// ovrettes-atelier: the stand-in host as a desktop application. The default
+// plug-in is the module beside this executable; the resources folder is the
+// one the build names, or $OVRETTES_RESOURCES.
+
+#include "apps/atelier/Atelier.h"
+#include "apps/atelier/MainWindow.h"
+#include "platform/prefs/PreferenceStore.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include <cstdlib>
+#include <iostream>
+#include <sstream>
+#include <system_error>
+
+namespace {
+
+std::filesystem::path executableFolder(const char* argv0) {
+    std::error_code error;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (!error)
+        return self.parent_path();
+    return std::filesystem::absolute(argv0, error).parent_path();
+}
+
+// The host's error stream: standard error, and a copy the window can show.
+class CopyingBuffer final : public std::streambuf {
+public:
+    std::string text;
+
+protected:
+    int overflow(int c) override {
+        if (c != traits_type::eof()) {
+            text += static_cast<char>(c);
+            std::cerr.put(static_cast<char>(c));
+        }
+        return c;
+    }
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Ovrettes Atelier"));
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    platform::AtelierArguments args;
+    const std::vector<std::string> words(argv + 1, argv + argc);
+    if (const std::string problem = platform::parseArguments(words, args); !problem.empty()) {
+        std::cerr << "ovrettes-atelier: " << problem << "\n" << platform::kAtelierUsage;
+        return 2;
+    }
+    if (args.help) {
+        std::cout << platform::kAtelierUsage;
+        return 0;
+    }
+
+    CopyingBuffer copy;
+    std::ostream errors(&copy);
+    platform::RealClock clock;
+    platform::HostOptions options;
+    options.preferences = args.prefs.empty() ? platform::defaultPreferencePath() : args.prefs;
+    options.fonts = args.fonts;
+    const char* resources = std::getenv("OVRETTES_RESOURCES");
+    options.resources = resources && *resources ? resources : OVRETTES_DEFAULT_RESOURCES;
+    options.errors = &errors;
+    options.clock = &clock;
+
+    platform::Atelier atelier(options);
+    auto window = std::make_unique<platform::MainWindow>(atelier);
+    const std::filesystem::path module =
+        args.module.empty() ? executableFolder(argv[0]) / "Ovrettes.so" : args.module;
+    if (atelier.host().loadPlugin(module, "Ovrettes") != ai::kNoErr)
+        QMessageBox::warning(window.get(), QStringLiteral("Ovrettes Atelier"),
+                             QObject::tr("Le module n'a pas été chargé :\n\n%1")
+                                 .arg(QString::fromStdString(copy.text)));
+    atelier.host().start();
+    window->pluginsStarted();
+    window->show();
+    if (!args.document.empty())
+        window->openFile(QString::fromStdString(args.document.string()));
+    const int status = QApplication::exec();
+    // The windows follow the toolkit model: they go before the plug-ins.
+    window.reset();
+    atelier.host().shutdown();
+    return status;
+}
