@@ -1,5 +1,7 @@
 #include "platform/prefs/PreferenceStore.h"
 
+#include "platform/core/AtomicFile.h"
+
 #include "platform/core/MacRoman.h"
 #include "platform/core/SuiteRegistry.h"
 
@@ -75,27 +77,6 @@ std::filesystem::path asideName(const std::filesystem::path& file) {
     for (int n = 2; present(candidate); ++n)
         candidate = base + "-" + std::to_string(n);
     return candidate;
-}
-
-bool writeAll(int fd, const std::string& text) {
-    for (std::size_t done = 0; done < text.size();) {
-        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
-// Makes a finished rename survive a crash; a failure here loses nothing.
-void syncFolder(const std::filesystem::path& folder) {
-    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
 }
 
 } // namespace
@@ -238,23 +219,9 @@ bool PreferenceStore::flush() {
     if (ec)
         return fail(ec.message());
 
-    std::string temp = file_.string() + ".tmp-XXXXXX";
-    const int fd = ::mkstemp(temp.data());
-    if (fd < 0)
-        return fail(std::strerror(errno));
-    const std::string text = root_.dump(4) + "\n";
-    const bool written = writeAll(fd, text) && ::fsync(fd) == 0;
-    const int savedErrno = errno;
-    if (::close(fd) != 0 || !written) {
-        ::unlink(temp.c_str());
-        return fail(std::strerror(written ? errno : savedErrno));
-    }
-    if (::rename(temp.c_str(), file_.c_str()) != 0) {
-        const int renameErrno = errno;
-        ::unlink(temp.c_str());
-        return fail(std::strerror(renameErrno));
-    }
-    syncFolder(folder);
+    // Only this user reads a preference file made anew.
+    if (std::string why = writeFileAtomically(file_, root_.dump(4) + "\n", 0600); !why.empty())
+        return fail(why);
     dirty_ = false;
     return true;
 }

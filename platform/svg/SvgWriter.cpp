@@ -1,4 +1,4 @@
-#include "platform/svg/AtomicFile.h"
+#include "platform/core/AtomicFile.h"
 #include "platform/svg/ScreenColor.h"
 #include "platform/svg/Svg.h"
 #include "platform/svg/SvgShared.h"

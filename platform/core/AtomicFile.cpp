@@ -1,4 +1,4 @@
-#include "platform/svg/AtomicFile.h"
+#include "platform/core/AtomicFile.h"
 
 #include <cerrno>
 #include <cstring>
@@ -24,13 +24,14 @@ bool writeAll(int fd, std::string_view content) {
     return true;
 }
 
-// A new file of a name no other file has, created with the mode less the
+// A new file of a name no other file has, created with `mode` less the
 // process's umask.
-int createTemporary(const std::filesystem::path& file, std::string& name) {
+int createTemporary(const std::filesystem::path& file, std::string& name, unsigned mode) {
     std::random_device random;
     for (int attempt = 0; attempt < 100; ++attempt) {
         name = file.string() + ".tmp-" + std::to_string(random() % 1000000000u);
-        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
+                              static_cast<mode_t>(mode));
         if (fd >= 0 || errno != EEXIST)
             return fd;
     }
@@ -39,9 +40,10 @@ int createTemporary(const std::filesystem::path& file, std::string& name) {
 
 } // namespace
 
-std::string writeFileAtomically(const std::filesystem::path& file, std::string_view content) {
+std::string writeFileAtomically(const std::filesystem::path& file, std::string_view content,
+                                unsigned newFileMode) {
     std::string temporary;
-    const int fd = createTemporary(file, temporary);
+    const int fd = createTemporary(file, temporary, newFileMode);
     if (fd < 0)
         return std::strerror(errno);
     struct stat old {};

@@ -10,7 +10,9 @@ namespace platform {
 
 // Returns an empty string when written, else the reason (the system's
 // message); the old file is then untouched and no temporary file is left.
-// The new file keeps the old one's permissions.
-std::string writeFileAtomically(const std::filesystem::path& file, std::string_view content);
+// The new file keeps the old one's permissions; a file made anew gets
+// `newFileMode` less the process's umask.
+std::string writeFileAtomically(const std::filesystem::path& file, std::string_view content,
+                                unsigned newFileMode = 0666);
 
 } // namespace platform
