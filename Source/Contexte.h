@@ -6,6 +6,7 @@
 #include "Source/Controles.h"
 #include "Source/OvrettesSuites.h"
 #include "Source/Parametres.h"
+#include "Source/PositionsDialogues.h"
 #include "host/Handles.h"
 #include "host/PathStyleSuite.h"
 #include "views/Curseurs.h"
@@ -107,4 +108,5 @@ struct Contexte {
     Coque coque;
     CouleursTheme theme;
     Curseurs curseurs;
+    PositionsDialogues positions;
 };

@@ -3,7 +3,9 @@
 // published when the panel is created ("G" + the outlet's name without its
 // dialog prefix). Null until then: every user checks.
 
-#include "host/ui/Control.h"
+#include "host/ui/Interface.h"
+
+#include <string>
 
 struct Controles {
     ui::Control* GzoneTexteAvant = nullptr;
@@ -46,4 +48,56 @@ struct Controles {
     ui::Control* GPtRondVide = nullptr;
     ui::Control* GPtTrait = nullptr;
     ui::Control* GPtCroix = nullptr;
+
+    // Leader-kind buttons.
+    ui::Control* GhampesClassiques = nullptr;
+    ui::Control* GhampesHorizontales = nullptr;
+    ui::Control* GhampesVerticales = nullptr;
+
+    // The panel's other controls.
+    ui::Control* GstepperPlusZoom = nullptr;
+    ui::Control* GstepperMoinsZoom = nullptr;
+    ui::Control* GzoneIncrement = nullptr;
+    ui::Control* GlistePolices = nullptr;
+    ui::Control* GlisteTypeTexte = nullptr;
+    ui::Control* Gaide = nullptr;
+    ui::Control* GaidePageAvant = nullptr;
+    ui::Control* GaidePageApres = nullptr;
+    ui::Control* GbrenxBT = nullptr;
+    ui::Control* GurlBT = nullptr;
+    ui::Control* GbidonAcquisitionOvr = nullptr;
+    ui::Control* GbidonActiveOutilOvr = nullptr;
+
+    // The panel's drawn views.
+    ui::View* GdialoguePAN = nullptr; // the panel's own view
+    ui::View* GdessinCouleur = nullptr;
+    ui::View* GdessinT = nullptr;
+    ui::View* GAttacheNSView = nullptr;
+    ui::View* GlongueurHampeNSView = nullptr;
+    ui::View* GmotZoomNSView = nullptr;
+    ui::View* GmotMargeX = nullptr;
+    ui::View* GmotMargeY = nullptr;
+    ui::View* GmotAngleHampe = nullptr;
+    ui::View* GclicMotDecalG = nullptr;
+    ui::View* GclicMotDecalD = nullptr;
+    ui::View* GboutonReveilOvrNSView = nullptr;
+
+    // The dialogs and their OK buttons.
+    ui::Window* GdialoguePRE = nullptr;
+    ui::Window* GdialogueCOU = nullptr;
+    ui::Window* GdialogueEDI = nullptr;
+    ui::Window* GdialogueFOR = nullptr;
+    ui::Window* GdialogueABO = nullptr;
+    ui::Window* GdialogueMOD = nullptr;
+    ui::Control* GcouOKbouton = nullptr;
+    ui::Control* GpreOKbouton = nullptr;
+    ui::Control* GediOKbouton = nullptr;
+    ui::Control* GforOKbouton = nullptr;
+    ui::Control* GaboOKbouton = nullptr;
+    ui::Control* GmodOKbouton = nullptr;
 };
+
+// Puts the object of the outlet `nom` into its "G" handle, when the outlet
+// has one; outlets without a handle, and outlets of another sort than the
+// handle's (a view where a control is expected), are left out.
+void PublieControle(Controles& k, const std::string& nom, const ui::Outlet& outlet);

@@ -2,6 +2,7 @@
 
 #include "Source/OvrettesGroupes.h"
 #include "Source/OvrettesMenu.h"
+#include "Source/OvrettesSelection.h"
 #include "Source/OvrettesTraces.h"
 #include "Source/RecuperationTraces.h"
 #include "Source/TexteAuto.h"
@@ -52,6 +53,13 @@ void Trace(Contexte& c, int i, ai::uint8 avecTexte) {
     TraceFleche(c, static_cast<ai::int8>(i), c.g.Clic[i], c.p.AngleHampe[i], avecTexte);
 }
 
+// A leader of a modified label: its mark is drawn in the current kind, so
+// its tag must say that kind for the next read-back to find the tip.
+void Retrace(Contexte& c, int i, ai::uint8 avecTexte) {
+    Trace(c, i, avecTexte);
+    ActualiseTag(c, i);
+}
+
 ai::Err PremierAppui(Contexte& c) {
     EtatGeste& g = c.g;
     g.AncienClic = g.Clic[0];
@@ -77,7 +85,7 @@ void GlisseToutesHampes(Contexte& c, ai::RealPoint curseur) {
     for (int i = 0; i < Hampes(c); ++i) {
         c.p.LongueurHampe[i] = c.s.sAIRealMath->PointLength(c.g.Clic[i], curseur);
         c.p.AngleHampe[i] = Angle(c, c.g.Clic[i], curseur);
-        Trace(c, i, 0);
+        Retrace(c, i, 0);
     }
 }
 
@@ -96,14 +104,14 @@ void GlisseUneHampe(Contexte& c, ai::RealPoint curseur) {
         c.p.LongueurHampe[k] = c.s.sAIRealMath->PointLength(curseur, p1);
         // A leader other than leader 0 ends at its own label's elbow.
         c.t.FinHampe = p1;
-        Trace(c, k, 0);
+        Retrace(c, k, 0);
         break;
     case 1:
         g.Clic[k] = curseur;
         c.p.AngleHampe[k] = 0;
         c.p.LongueurHampe[k] = std::abs(p1.h - curseur.h);
         g.PositionCurseur = Ancre(c, c.t.AHHampe[k], 2, g.PositionCurseur);
-        Trace(c, k, 0);
+        Retrace(c, k, 0);
         break;
     case 2: {
         g.Clic[k] = curseur;
@@ -111,7 +119,7 @@ void GlisseUneHampe(Contexte& c, ai::RealPoint curseur) {
         const ai::RealPoint p = Ancre(c, c.t.AHHampe[n - 1], 2, g.PositionCurseur);
         g.PositionCurseur = p;
         if (k != n - 1) {
-            Trace(c, k, 0);
+            Retrace(c, k, 0);
             break;
         }
         c.p.LongueurAttache = std::abs(g.Clic[0].h - p.h);
@@ -119,7 +127,7 @@ void GlisseUneHampe(Contexte& c, ai::RealPoint curseur) {
         // A one-leader label has no second tip: it is compared with itself.
         const ai::RealPoint second = n > 1 ? g.Clic[1] : g.Clic[0];
         g.FlagOrientation = g.Clic[0].h > second.h ? p.h > g.Clic[k].h : g.Clic[k].h > p.h;
-        Trace(c, k, 1);
+        Retrace(c, k, 1);
         break;
     }
     default:
@@ -257,8 +265,7 @@ ai::Err OutilAppui(Contexte& c, const ai::ToolMessage& message) {
 
     if (c.survol.SurModif) {
         g.CalculerFuturTexte = false;
-        RecuperationTraces(c, hit, message);
-        g.ModifierTraces = true;
+        RecuperationTraces(c, hit, message); // sets ModifierTraces once the label is read
         return ai::kNoErr;
     }
 
@@ -310,25 +317,4 @@ ai::Err OutilRelache(Contexte& c, const ai::ToolMessage& message) {
     const ai::Err e = AfficheProchainTexteAuto(c, message);
     c.p.LongueurAttache = g.LongueurAttacheEnCours;
     return e;
-}
-
-void ActivationBoutonsOvrettes(Contexte& c) {
-    Controles& k = c.c;
-    const double r = c.p.Radius;
-    ui::Control* rectangle = r > 0 ? k.GOvrRectPlus : r < 0 ? k.GOvrRectMoins : k.GOvrRect;
-    ui::Control* const parForme[] = {k.GOvrSans, rectangle, k.GOvrCercle, k.GOvrTrapeze,
-                                     k.GOvrEditable};
-    const ai::int32 n = c.p.NumeroOvr;
-    const ui::Control* courant = n >= 0 && n <= 4 ? parForme[n] : nullptr;
-    for (ui::Control* b : {k.GOvrSans, k.GOvrRect, k.GOvrRectPlus, k.GOvrRectMoins, k.GOvrCercle,
-                           k.GOvrTriangle, k.GOvrTrapeze, k.GOvrEditable})
-        if (b)
-            b->setState(b == courant ? 0 : 1);
-    for (ui::Control* b : {k.GOvrRect, k.GOvrRectPlus, k.GOvrRectMoins})
-        if (b)
-            b->setHidden(b != rectangle);
-    if (k.GOvrTriangle)
-        k.GOvrTriangle->setHidden(true);
-    if (k.GOvrTrapeze)
-        k.GOvrTrapeze->setHidden(false);
 }

@@ -33,8 +33,3 @@ ai::Err OutilGlisse(Contexte& c, const ai::ToolMessage& message);
 // length and angle and redraws it; a finished label then advances the
 // automatic text. Returns the automatic text's result, or 0.
 ai::Err OutilRelache(Contexte& c, const ai::ToolMessage& message);
-
-// The frame-kind buttons for NumeroOvr and Radius: the current one in state
-// 0, the others in state 1; of the three rectangle buttons only the one of
-// Radius's sign is shown, and of the triangle and trapezoid the trapezoid.
-void ActivationBoutonsOvrettes(Contexte& c);

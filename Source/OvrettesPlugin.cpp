@@ -2,8 +2,10 @@
 
 #include "Source/Couleurs.h"
 #include "Source/EcritLitPrefs.h"
+#include "Source/OvrettesAnnotations.h"
 #include "Source/OvrettesMenu.h"
 #include "Source/OvrettesOutil.h"
+#include "Source/Survol.h"
 #include "host/DataFilterSuite.h"
 
 #include <cstring>
@@ -27,49 +29,6 @@ template <class F> ai::Err Protege(F&& handler) {
     }
 }
 
-// Published controls by outlet name.
-struct Publication {
-    const char* outlet;
-    ui::Control* Controles::*handle;
-};
-
-constexpr Publication kPublications[] = {
-    {"PANzoneTexteAvant", &Controles::GzoneTexteAvant},
-    {"PANzoneTexteAuto", &Controles::GzoneTexteAuto},
-    {"PANzoneTexteApres", &Controles::GzoneTexteApres},
-    {"PANzoneAttache", &Controles::GzoneAttache},
-    {"PANzoneLongueurHampe", &Controles::GzoneLongueurHampe},
-    {"PANzoneAngleHampe", &Controles::GzoneAngleHampe},
-    {"PANzoneZoom", &Controles::GzoneZoom},
-    {"PANzoneEpaisseur", &Controles::GzoneEpaisseur},
-    {"PANzoneTexteLibre", &Controles::GzoneTexteLibre},
-    {"PANzoneCorps", &Controles::GzoneCorps},
-    {"PANzoneDecalageX", &Controles::GzoneDecalageXSeg},
-    {"PANzoneDecalageY", &Controles::GzoneDecalageYSeg},
-    {"PANzoneMargeHoriz", &Controles::GzoneMargeHoriz},
-    {"PANzoneMargeVerti", &Controles::GzoneMargeVerti},
-    {"PANnumeroPage", &Controles::GnumeroPage},
-    {"PANsignePlus", &Controles::GsignePlus},
-    {"PANsignePlusSombre", &Controles::GsignePlusSombre},
-    {"PANOvrSans", &Controles::GOvrSans},
-    {"PANOvrRect", &Controles::GOvrRect},
-    {"PANOvrRectPlus", &Controles::GOvrRectPlus},
-    {"PANOvrRectMoins", &Controles::GOvrRectMoins},
-    {"PANOvrCercle", &Controles::GOvrCercle},
-    {"PANOvrTriangle", &Controles::GOvrTriangle},
-    {"PANOvrTrapeze", &Controles::GOvrTrapeze},
-    {"PANOvrEditable", &Controles::GOvrEditable},
-    {"FlElegant", &Controles::GFlElegant},
-    {"FlVecteur", &Controles::GFlVecteur},
-    {"FlPleine", &Controles::GFlPleine},
-    {"FlCreuse", &Controles::GFlCreuse},
-    {"FlEditable", &Controles::GFlEditable},
-    {"PtRondPlein", &Controles::GPtRondPlein},
-    {"PtRondVide", &Controles::GPtRondVide},
-    {"PtTrait", &Controles::GPtTrait},
-    {"PtCroix", &Controles::GPtCroix},
-};
-
 ui::Color Couleur(float r, float g, float b, float a) {
     return {r, g, b, a};
 }
@@ -88,11 +47,7 @@ ai::Err CouleurTheme(const Contexte& c, ai::int32 sorte, float* r, float* g, flo
 } // namespace
 
 void ControleurPanneau::bindOutlet(const std::string& name, const ui::Outlet& outlet) {
-    if (!outlet.control)
-        return;
-    for (const Publication& p : kPublications)
-        if (name == p.outlet)
-            controles_.*p.handle = outlet.control;
+    PublieControle(controles_, name, outlet);
 }
 
 OvrettesPlugIn::OvrettesPlugIn(ai::PluginRef ref) : ai::Plugin(ref, kNomPlugin) {}
@@ -135,23 +90,6 @@ ai::Err OvrettesPlugIn::AddNotifier(ai::InterfaceMessage*) {
 
 ai::Err OvrettesPlugIn::AddMenus(ai::InterfaceMessage*) {
     return AjouteMenus(c_, &itemAPropos_, &itemFenetre_);
-}
-
-ai::Err OvrettesPlugIn::AddTools(ai::InterfaceMessage*) {
-    LitPrefs(c_);
-    ai::ToolRecord outil;
-    outil.title = kTitreOutil;
-    outil.tooltip = "Outil Ovrettes 6.3";
-    outil.icon = 16051;
-    outil.secondIcon = 16052;
-    outil.sameGroupAs = ai::kNoTool;
-    outil.sameToolsetAs = ai::kNoTool;
-    outil.options = ai::kToolWantsToTrackCursorOption;
-    if (ai::Err e = c_.s.sAITool->AddTool(GetPluginRef(), kTitreOutil, outil, &c_.coque.Outil))
-        return e;
-    const ai::int32 infos[] = {ai::kInfoDocumentH, ai::kInfoDocumentV, ai::kInfoText,
-                               ai::kInfoEndOfList};
-    return c_.s.sAITool->SetToolInfoVars(c_.coque.Outil, infos);
 }
 
 ai::Err OvrettesPlugIn::AddAnnotator(ai::InterfaceMessage*) {
@@ -287,10 +225,8 @@ ai::Err OvrettesPlugIn::EditTool(ai::ToolMessage*) {
     return ai::kNoErr;
 }
 
-// Hover detection comes with its own step; until then tracking the cursor
-// does nothing.
-ai::Err OvrettesPlugIn::TrackToolCursor(ai::ToolMessage*) {
-    return ai::kNoErr;
+ai::Err OvrettesPlugIn::TrackToolCursor(ai::ToolMessage* message) {
+    return SuiviCurseur(c_, *message);
 }
 
 ai::Err OvrettesPlugIn::ToolMouseDown(ai::ToolMessage* message) {
@@ -305,31 +241,12 @@ ai::Err OvrettesPlugIn::ToolMouseUp(ai::ToolMessage* message) {
     return OutilRelache(c_, *message);
 }
 
-// The panel's own switch to its active and passive states comes with the
-// panel; here the tool's state, the fly-out items and the annotator.
-ai::Err OvrettesPlugIn::SelectTool(ai::ToolMessage*) {
-    c_.g.CalculerFuturTexte = false;
-    c_.g.PointesMultiplesTerminees = true;
-    c_.coque.OutilSelectionne = true;
-    MiseAJourStylesOvrettes(c_);
-    ActiveItemsMenuPanneau(c_, kItemFlechesPoints, kNombreItems, true);
-    return c_.s.sAIAnnotator->SetAnnotatorActive(annotateur_, true);
+ai::Err OvrettesPlugIn::toolAnnotate(ai::AnnotatorMessage* message) {
+    return DessineAnnotations(c_, *message);
 }
 
-ai::Err OvrettesPlugIn::DeselectTool(ai::ToolMessage*) {
-    c_.coque.OutilSelectionne = false;
-    ActiveItemsMenuPanneau(c_, kItemFlechesPoints, kNombreItems, false);
-    return c_.s.sAIAnnotator->SetAnnotatorActive(annotateur_, false);
-}
-
-// The annotator's drawing comes with the annotations; until then it draws nothing.
-ai::Err OvrettesPlugIn::toolAnnotate(ai::AnnotatorMessage*) {
-    return ai::kNoErr;
-}
-
-// No area of the plug-in's own needs redrawing when the host invalidates.
-ai::Err OvrettesPlugIn::InvalAnnotator(ai::AnnotatorMessage*) {
-    return ai::kNoErr;
+ai::Err OvrettesPlugIn::InvalAnnotator(ai::AnnotatorMessage* message) {
+    return InvalideAnnotations(c_, *message);
 }
 
 ai::Err ArtworkBoundsToViewBounds(const Contexte& c, const ai::RealRect& document, ai::Rect* vue) {

@@ -5,6 +5,7 @@
 // the code that handles it. All label state lives in its context.
 
 #include "Source/Contexte.h"
+#include "Source/OvrettesDialogue.h"
 #include "host/Plugin.h"
 #include "host/ui/Interface.h"
 
@@ -18,8 +19,8 @@ inline constexpr const char* kFichierInterface = "OvrettesDialogue";
 inline constexpr const char* kIconePanneauReduit = "OvrettePanneauReduitIcone";
 inline constexpr const char* kNomAnnotateur = "BrenxAnno";
 
-// The controller the panel's interface file is loaded with: publishes each
-// control that code outside the dialogs reaches under its "G" name.
+// A controller that only publishes each control under its "G" name, without
+// the panel's behaviour: for loading the interface file around a bare context.
 class ControleurPanneau final : public ui::Controller {
 public:
     explicit ControleurPanneau(Controles& controles) : controles_(controles) {}
@@ -58,8 +59,9 @@ public:
     // changed under "CouleurOvr".
     ai::Err AddNotifier(ai::InterfaceMessage* message);
     ai::Err AddMenus(ai::InterfaceMessage* message);
-    // Reads the settings, then registers the tool "Outil Ovrettes" and its
-    // information variables.
+    // Reads the settings, then registers the tool "Outil Ovrettes" in the
+    // palette group of the eyedropper (OutilsGroupe) or of the first sibling
+    // tool installed, and its information variables.
     ai::Err AddTools(ai::InterfaceMessage* message);
     // The annotator "BrenxAnno", inactive until the tool is selected.
     ai::Err AddAnnotator(ai::InterfaceMessage* message);
@@ -85,7 +87,7 @@ private:
     void LibereInterface();
 
     Contexte c_;
-    ControleurPanneau controleur_{c_.c};
+    OvrettesDialogue controleur_{c_};
     ai::MenuItemHandle itemAPropos_ = nullptr;
     ai::MenuItemHandle itemFenetre_ = nullptr;
     ai::AnnotatorHandle annotateur_ = nullptr;

@@ -33,6 +33,8 @@ std::vector<ai::SuiteEntry> Suites::Liste() {
         entree(sAIMenu),
         entree(sAITool),
         entree(sAIAnnotator),
+        entree(sAIAnnotatorDrawer),
+        entree(sAICursorSnap),
         entree(sAIPanel),
         entree(sAIPanelFlyoutMenu),
         entree(sAIUserInterfaceTheme),

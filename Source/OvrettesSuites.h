@@ -2,8 +2,10 @@
 // The host suites the plug-in uses, acquired at startup by the plug-in base
 // into one record that the context owns.
 
+#include "host/AnnotatorDrawerSuite.h"
 #include "host/AnnotatorSuite.h"
 #include "host/ArtSuite.h"
+#include "host/CursorSnapSuite.h"
 #include "host/DocumentViewSuite.h"
 #include "host/FontSuite.h"
 #include "host/HitTestSuite.h"
@@ -58,6 +60,8 @@ struct Suites {
     const ai::MenuSuite* sAIMenu = nullptr;
     const ai::ToolSuite* sAITool = nullptr;
     const ai::AnnotatorSuite* sAIAnnotator = nullptr;
+    const ai::AnnotatorDrawerSuite* sAIAnnotatorDrawer = nullptr;
+    const ai::CursorSnapSuite* sAICursorSnap = nullptr;
     const ai::PanelSuite* sAIPanel = nullptr;
     const ai::PanelFlyoutMenuSuite* sAIPanelFlyoutMenu = nullptr;
     const ai::UserInterfaceThemeSuite* sAIUserInterfaceTheme = nullptr;

@@ -6,8 +6,30 @@
 #include "host/HitTestSuite.h"
 #include "host/Messages.h"
 
-// From the press's hit (the pressed leader path): the label's handles, its
-// leaders' tips, NombrePointesMultiples, NumHampeAMod and
-// ModifierToutesHampes. Returns the last host call's code. Reads nothing yet:
-// the read-back comes with label modification, and until then returns 0.
+// From the press's hit, whose art is the pressed leader: the label's handles
+// (AHGroupe, AHTexte, AHOvrette, AHGroupeTraits, AHGroupePointes, AHHampe and
+// AHBout, the entries past the label's leaders cleared), NombrePointesMultiples,
+// each leader's tip in Clic with its angle and length to its elbow, the
+// leader under the cursor in NumHampeAMod, and ModifierToutesHampes when the
+// cursor is nearer that leader's far end than its tip. Leaders are indexed in
+// the order they were clicked (back to front in "Hampes"), as the drawing
+// pass drew them: leader 0 carries the attach.
+//
+// On the way the label's parts follow the current parameters, not drawn yet:
+// a frame is added or removed by NumeroOvr; "Pointes" is removed when Zoom is
+// 0, or, when missing, made again at the bottom with one tagged path per
+// leader and the default mark of NumeroFleche loaded.
+//
+// Then ModifierTraces and PointesMultiplesTerminees are set: the drag moves
+// the label, and the next press starts a new one. A hit that is not a leader
+// path ("lab") in the "Hampes" group of a label whose first part is its text
+// reads nothing and leaves ModifierTraces clear. Host errors do not stop the
+// read-back: returns the code of the last part that failed, else 0.
 ai::Err RecuperationTraces(Contexte& c, ai::HitRef hit, const ai::ToolMessage& message);
+
+// Tags the mark path AHBout[i] for the current end kind as a new one is
+// tagged ("FlPo", "FlEl" or "FlTri"), dropping the tags of any other kind.
+// Nothing when the path is gone.
+void ActualiseTag(const Contexte& c, int i);
+// The same for AHBout 0 … NombrePointesMultiples − 1.
+void ActualiseTags(const Contexte& c);

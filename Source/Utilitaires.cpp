@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <limits>
 
 std::string TexteNombre(double valeur, const char* unite, char separateur) {
     // to_chars rather than printf: the desktop application may run under a
@@ -22,6 +24,18 @@ std::string TexteNombre(double valeur, const char* unite, char separateur) {
     return texte;
 }
 
+std::string TexteNombreG(double valeur, const char* unite, char separateur) {
+    // The same as "%g" in the C locale, whatever the program's locale.
+    char tampon[64];
+    const auto fin =
+        std::to_chars(tampon, tampon + sizeof tampon, valeur, std::chars_format::general, 6);
+    std::string texte(tampon, fin.ptr);
+    texte += unite;
+    if (separateur == ',')
+        std::replace(texte.begin(), texte.end(), '.', ',');
+    return texte;
+}
+
 ai::Real NombreEnDebut(const std::string& texte) {
     // from_chars reads the C format whatever the locale, so a comma ends the number.
     const char* debut = texte.data();
@@ -30,6 +44,10 @@ ai::Real NombreEnDebut(const std::string& texte) {
         ++debut;
     double valeur = 0;
     if (std::from_chars(debut, fin, valeur).ec != std::errc())
+        return 0;
+    // from_chars also reads "inf" and "nan", which are no numbers to a user,
+    // and a value beyond single precision would become one.
+    if (!(std::abs(valeur) <= std::numeric_limits<ai::Real>::max()))
         return 0;
     return static_cast<ai::Real>(valeur);
 }

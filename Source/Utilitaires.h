@@ -14,8 +14,13 @@ inline constexpr ai::Real kPointsParMm = 2.8346457f;
 // `separateur` is ','. 12.5 with " mm" and ',' reads "12,5 mm".
 std::string TexteNombre(double valeur, const char* unite, char separateur);
 
+// `valeur` as "%g" writes it, followed by `unite`; every point becomes a
+// comma when `separateur` is ','. 12.5 with "%" and ',' reads "12,5%".
+std::string TexteNombreG(double valeur, const char* unite, char separateur);
+
 // The number at the start of `texte` (leading spaces skipped; a comma ends
-// it); 0 when there is none.
+// it); 0 when there is none, and for "inf", "nan" and numbers beyond single
+// precision.
 ai::Real NombreEnDebut(const std::string& texte);
 
 // A number typed into a field, with a comma or a point as separator: the

@@ -22,6 +22,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QStatusBar>
+#include <QStyle>
 #include <QToolBar>
 #include <QUrl>
 
@@ -83,6 +84,23 @@ QIcon toolIcon(const Tool& tool, const std::filesystem::path& resources, bool da
     painter.setPen(QColor(0x20, 0x20, 0x20));
     painter.drawText(QRect(0, 0, 24, 24), Qt::AlignCenter, toolLetters(tool.record.title));
     return QIcon(pixmap);
+}
+
+// The host's chrome in the dark interface.
+QPalette darkPalette() {
+    QPalette p;
+    p.setColor(QPalette::Window, QColor(0x45, 0x45, 0x45));
+    p.setColor(QPalette::WindowText, QColor(0xe6, 0xe6, 0xe6));
+    p.setColor(QPalette::Base, QColor(0x2e, 0x2e, 0x2e));
+    p.setColor(QPalette::AlternateBase, QColor(0x3a, 0x3a, 0x3a));
+    p.setColor(QPalette::Text, QColor(0xe6, 0xe6, 0xe6));
+    p.setColor(QPalette::Button, QColor(0x50, 0x50, 0x50));
+    p.setColor(QPalette::ButtonText, QColor(0xe6, 0xe6, 0xe6));
+    p.setColor(QPalette::Highlight, QColor(0x2f, 0x6f, 0xb8));
+    p.setColor(QPalette::HighlightedText, Qt::white);
+    p.setColor(QPalette::ToolTipBase, QColor(0x30, 0x30, 0x30));
+    p.setColor(QPalette::ToolTipText, QColor(0xe6, 0xe6, 0xe6));
+    return p;
 }
 
 QString pointsText(double value) {
@@ -165,7 +183,9 @@ void MainWindow::afterAction() {
     UndoHistory& history = atelier_.history();
     if (!area_->canvas().gestureUnderWay())
         history.commit();
-    atelier_.host().journal().clear();
+    // The journal's lines have been shown as they came; it need not grow for ever.
+    if (atelier_.host().journal().lines().size() > 1000)
+        atelier_.host().journal().clear();
     area_->canvas().refresh();
     syncTools();
     syncPanels();
@@ -285,6 +305,7 @@ void MainWindow::buildMenus() {
         if (toolkit_->modalRunning())
             return;
         atelier_.host().setDarkTheme(dark);
+        QApplication::setPalette(dark ? darkPalette() : QApplication::style()->standardPalette());
         toolkit_->model().processEvents();
         toolkit_->flush();
         toolButtons_.clear(); // the icons of the other theme
@@ -499,7 +520,6 @@ void MainWindow::journalLine(const std::string& line) {
         QDesktopServices::openUrl(QUrl(QString::fromStdString(unquote(rest))));
     } else if (kind == "avertissement") {
         std::cerr << "ovrettes-atelier: " << unquote(rest) << "\n";
-        statusBar()->showMessage(QString::fromStdString(unquote(rest)), 5000);
     }
 }
 

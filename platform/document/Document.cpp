@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <utility>
 
 namespace platform {
 
@@ -161,6 +162,7 @@ void Document::deleteLayer(LayerId id) {
         index_->remove(a);
         data_.art.erase(a);
     }
+    touchAll();
     data_.layers.erase(data_.layers.begin() + static_cast<std::ptrdiff_t>(index));
     if (data_.current == id)
         data_.current = data_.layers.front().id;
@@ -201,7 +203,30 @@ const Art& Document::art(ArtId id) const {
 }
 
 Art& Document::edit(ArtId id) {
-    return const_cast<Art&>(art(id));
+    Art& a = const_cast<Art&>(art(id));
+    touch(id);
+    return a;
+}
+
+void Document::touch(ArtId id) {
+    if (touchedAll_)
+        return;
+    touched_.push_back(id);
+    if (touched_.size() > data_.art.size() + 64)
+        touchAll();
+}
+
+void Document::touchAll() {
+    touchedAll_ = true;
+    touched_.clear();
+}
+
+std::optional<std::vector<ArtId>> Document::takeChangedArt() {
+    if (touchedAll_) {
+        touchedAll_ = false;
+        return std::nullopt;
+    }
+    return std::exchange(touched_, {});
 }
 
 Art& Document::editPath(ArtId id) {
@@ -342,6 +367,7 @@ void Document::dispose(ArtId id) {
     std::vector<ArtId> ids = subtree(id);
     unlink(id);
     for (ArtId a : ids) {
+        touch(a);
         index_->remove(a);
         data_.art.erase(a);
     }
@@ -579,6 +605,7 @@ void Document::removeListener(int id) {
 void Document::restore(DocumentData data) {
     data.nextId = std::max(data.nextId, data_.nextId);
     data_ = std::move(data);
+    touchAll();
     reindexAll();
     changed();
 }

@@ -222,6 +222,11 @@ public:
     // Called after every change; returns an id for removeListener.
     int addListener(std::function<void()> listener);
     void removeListener(int id);
+    // The art made, edited, moved or disposed since the last call (an id may
+    // come more than once), for the one view that repaints only what
+    // changed; nothing when anything may have changed (a new or restored
+    // document, a deleted layer, more changes than there is art).
+    std::optional<std::vector<ArtId>> takeChangedArt();
 
     // Undo by snapshots: take one before a change, restore it to undo. Ids
     // handed out since the snapshot stay used, so none is given twice.
@@ -246,6 +251,8 @@ private:
     std::optional<ai::RealRect> textBounds(const TextData& text) const;
     std::vector<std::int64_t> paintKey(ArtId id) const;
     void changed();
+    void touch(ArtId id);
+    void touchAll();
 
     DocumentData data_;
     const TextMeasurer* measurer_;
@@ -254,6 +261,8 @@ private:
     std::uint64_t revision_ = 0;
     std::map<int, std::function<void()>> listeners_;
     int nextListener_ = 1;
+    std::vector<ArtId> touched_; // for takeChangedArt
+    bool touchedAll_ = true;
 };
 
 } // namespace platform

@@ -181,6 +181,7 @@ public:
     bool eventFilter(QObject*, QEvent* event) override {
         return textEvent(toolkit_, view_, event, edit()->text());
     }
+    std::optional<std::string> typed() const override { return ss(edit()->text()); }
     void syncSelection() override {
         const ui::TextRange range = view_.selectedRange();
         if (range == range_)
@@ -216,6 +217,8 @@ public:
     ListBinding(QtToolkit& t, Widget& v, QWidget* parent, bool editable)
         : ViewBinding(t, v, new QComboBox(parent)) {
         box()->setEditable(editable);
+        if (!editable)
+            box()->setFocusPolicy(Qt::TabFocus);
         if (editable) {
             box()->setInsertPolicy(QComboBox::NoInsert);
             box()->installEventFilter(this);
@@ -228,6 +231,11 @@ public:
     }
     bool eventFilter(QObject*, QEvent* event) override {
         return textEvent(toolkit_, view_, event, box()->lineEdit()->text());
+    }
+    std::optional<std::string> typed() const override {
+        if (!box()->isEditable())
+            return std::nullopt;
+        return ss(box()->lineEdit()->text());
     }
 
 protected:
@@ -282,6 +290,7 @@ public:
         }
         return false;
     }
+    std::optional<std::string> typed() const override { return ss(edit()->toPlainText()); }
 
 protected:
     void syncValue() override {
@@ -365,6 +374,7 @@ protected:
             }
             for (std::size_t i = 0; i < items_.size(); ++i) {
                 auto* cell = new QRadioButton(qs(items_[i].title), widget_);
+                cell->setFocusPolicy(Qt::TabFocus);
                 group_->addButton(cell, static_cast<int>(i));
                 widget_->layout()->addWidget(cell);
             }
@@ -401,6 +411,9 @@ public:
     ButtonBinding(QtToolkit& t, Widget& v, QWidget* parent)
         : ViewBinding(t, v, makeButton(v, parent)) {
         button()->setCheckable(view_.is(ui::ControlKind::TwoStateButton));
+        // As on the plug-in's own platform, a click leaves the keyboard focus
+        // (and the edit under way) where it is.
+        button()->setFocusPolicy(Qt::TabFocus);
         connect(button(), &QAbstractButton::clicked, this, [this] {
             const int modifiers = modifierBits(QApplication::keyboardModifiers());
             toolkit_.act(view_, [&] { return toolkit_.model().click(view_, modifiers); });
@@ -441,6 +454,7 @@ public:
     SliderBinding(QtToolkit& t, Widget& v, QWidget* parent)
         : ViewBinding(t, v, new QSlider(parent)) {
         slider()->setRange(0, kSliderSteps);
+        slider()->setFocusPolicy(Qt::TabFocus);
         connect(slider(), &QSlider::valueChanged, this, [this](int step) {
             const double value =
                 view_.minValue() + (view_.maxValue() - view_.minValue()) * step / kSliderSteps;

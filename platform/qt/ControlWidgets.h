@@ -11,6 +11,8 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
+#include <string>
 
 namespace platform {
 
@@ -34,6 +36,9 @@ public:
     virtual QWidget* focusTarget() const { return widget_; }
     // Shows the model's text selection (a field given the focus).
     virtual void syncSelection() {}
+    // What the user typed into an editable text and has not committed yet
+    // (the widget's text); nothing for other kinds.
+    virtual std::optional<std::string> typed() const { return std::nullopt; }
 
 protected:
     virtual void syncValue() {}

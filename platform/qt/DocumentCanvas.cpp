@@ -6,6 +6,7 @@
 #include "platform/qt/QtEvents.h"
 #include "platform/qt/ToolkitWidgets.h"
 #include "platform/shell/Annotators.h"
+#include "platform/shell/Theme.h"
 #include "platform/shell/Tools.h"
 #include "platform/svg/Svg.h"
 #include "platform/text/TextServices.h"
@@ -204,7 +205,7 @@ void DocumentCanvas::scrollBy(QPointF pixels) {
 }
 
 void DocumentCanvas::refresh() {
-    const Document& doc = host_.document();
+    Document& doc = host_.document();
     const DocumentPicture::Damage damage = picture_.sync(doc);
     QRegion region;
     if (damage.all)
@@ -226,9 +227,10 @@ void DocumentCanvas::refresh() {
     if (invalidated)
         region += annotated_;
     region &= rect();
+    if (region.isEmpty())
+        return;
     damage_ = region;
-    if (!region.isEmpty())
-        update(region);
+    update(region);
 }
 
 void DocumentCanvas::paintEvent(QPaintEvent* event) {

@@ -49,7 +49,7 @@ public:
     // annotators' invalidations); called after every message, and soon after
     // any change of the document.
     void refresh();
-    // The area the last refresh asked to repaint, view pixels.
+    // The area the last refresh that found a change asked to repaint, view pixels.
     const QRegion& lastDamage() const { return damage_; }
     bool gestureUnderWay() const { return pressed_; }
 

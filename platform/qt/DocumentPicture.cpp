@@ -90,21 +90,27 @@ const QFont& FontCache::font(int index) {
         const int id = QFontDatabase::addApplicationFont(QString::fromStdString(entry->file.string()));
         const QStringList families = QFontDatabase::applicationFontFamilies(id);
         const QString full = QString::fromStdString(entry->fullName);
-        bool matched = false;
-        for (const QString& family : families) {
-            for (const QString& style : QFontDatabase::styles(family)) {
-                if (family + QLatin1Char(' ') + style == full ||
-                    (family == full && !QFontDatabase::bold(family, style) &&
-                     !QFontDatabase::italic(family, style))) {
-                    made = QFontDatabase::font(family, style, 12);
-                    matched = true;
-                    break;
-                }
-            }
-            if (matched)
-                break;
-        }
-        if (!matched && !families.isEmpty())
+        // The family and style whose names make the full name; a full name
+        // that is the family alone is its regular style.
+        auto pick = [&](auto matches) {
+            for (const QString& family : families)
+                for (const QString& style : QFontDatabase::styles(family))
+                    if (matches(family, style)) {
+                        made = QFontDatabase::font(family, style, 12);
+                        return true;
+                    }
+            return false;
+        };
+        const bool found =
+            pick([&](const QString& family, const QString& style) {
+                return family + QLatin1Char(' ') + style == full;
+            }) ||
+            pick([&](const QString& family, const QString& style) {
+                static const QStringList kRegular = {QStringLiteral("Regular"), QStringLiteral("Book"),
+                                                     QStringLiteral("Normal"), QStringLiteral("Roman")};
+                return family == full && kRegular.contains(style);
+            });
+        if (!found && !families.isEmpty())
             made = QFont(families.front());
     }
     made.setHintingPreference(QFont::PreferNoHinting);
@@ -121,6 +127,8 @@ DocumentPicture::DocumentPicture(const FontCatalog& fonts) : fonts_(fonts) {}
 
 void DocumentPicture::forget() {
     entries_.clear();
+    order_.clear();
+    places_.clear();
     layers_.clear();
     synced_ = false;
 }
@@ -128,8 +136,8 @@ void DocumentPicture::forget() {
 std::optional<ai::RealRect> DocumentPicture::covered(const Document& doc, ArtId id,
                                                      const Art& art) const {
     std::optional<ai::RealRect> box = doc.bounds(id);
-    if (!box)
-        return box;
+    if (!box || art.type == ai::ArtType::Group)
+        return std::nullopt;
     if (art.type == ai::ArtType::Text)
         return inflated(*box, art.text.chars.size * 0.3); // accents, overhangs
     const ai::StrokeStyle& stroke = art.path.style.stroke;
@@ -139,66 +147,117 @@ std::optional<ai::RealRect> DocumentPicture::covered(const Document& doc, ArtId 
     return inflated(*box, stroke.width / 2 * std::max(miter, 1.5));
 }
 
-DocumentPicture::Damage DocumentPicture::sync(const Document& doc) {
+void DocumentPicture::readAll(const Document& doc) {
+    entries_.clear();
+    for (const auto& [id, art] : doc.data().art)
+        if (art.type != ai::ArtType::Layer)
+            entries_[id] = {art, covered(doc, id, art)};
+}
+
+// The paint list: visible layers from the back, what each group holds
+// from the back, hidden art and all it holds left out.
+void DocumentPicture::list(const Document& doc) {
+    order_.clear();
+    places_.clear();
+    for (std::size_t i = doc.layerCount(); i-- > 0;) {
+        const Layer& layer = doc.layerAt(i);
+        if (layer.visible)
+            listChildren(doc, layer.group);
+    }
+}
+
+void DocumentPicture::listChildren(const Document& doc, ArtId group) {
+    for (ArtId id = doc.art(group).lastChild; id != ArtId::None; id = doc.art(id).prior) {
+        const Art& art = doc.art(id);
+        if (hidden(art))
+            continue;
+        if (art.type == ai::ArtType::Group) {
+            listChildren(doc, id);
+            continue;
+        }
+        places_[id] = order_.size();
+        auto entry = entries_.find(id);
+        order_.push_back({id, entry == entries_.end() ? std::nullopt : entry->second.box});
+    }
+}
+
+void DocumentPicture::damageInside(const Document& doc, ArtId group, Damage& damage) const {
+    for (ArtId id = doc.art(group).firstChild; id != ArtId::None; id = doc.art(id).next) {
+        auto entry = entries_.find(id);
+        if (entry != entries_.end() && entry->second.box)
+            damage.rects.push_back(*entry->second.box);
+        damageInside(doc, id, damage);
+    }
+}
+
+DocumentPicture::Damage DocumentPicture::sync(Document& doc) {
     Damage damage;
     std::vector<LayerLook> layers;
     for (const Layer& l : doc.data().layers)
         layers.push_back({l.id, l.visible, l.group});
-    if (!synced_ || layers != layers_)
+    std::optional<std::vector<ArtId>> changed = doc.takeChangedArt();
+    if (!synced_ || !changed || layers != layers_) {
+        layers_ = std::move(layers);
+        readAll(doc);
+        list(doc);
+        revision_ = doc.revision();
+        synced_ = true;
         damage.all = true;
-    if (synced_ && doc.revision() == revision_ && !damage.all)
         return damage;
-    layers_ = std::move(layers);
-    ++generation_;
-    std::vector<ArtId> movedGroups;
-    for (const auto& [id, art] : doc.data().art) {
-        if (art.type == ai::ArtType::Layer)
-            continue;
-        auto [it, inserted] = entries_.try_emplace(id);
-        Entry& entry = it->second;
-        entry.seen = generation_;
-        if (!inserted && sameLook(entry.art, art))
-            continue;
-        if (art.type == ai::ArtType::Group) {
-            // A group paints nothing itself: what it holds is compared on its
-            // own. Hidden or moved, all it holds looks different.
-            if (!inserted && (hidden(entry.art) != hidden(art) || entry.art.parent != art.parent))
-                damage.all = true;
-            else if (!inserted)
-                movedGroups.push_back(id);
-            entry.art = art;
-            continue;
-        }
-        if (!inserted && entry.box)
-            damage.rects.push_back(*entry.box);
-        entry.art = art;
-        entry.box = covered(doc, id, art);
-        if (entry.box)
-            damage.rects.push_back(*entry.box);
-    }
-    for (auto it = entries_.begin(); it != entries_.end();) {
-        if (it->second.seen == generation_) {
-            ++it;
-            continue;
-        }
-        if (it->second.box)
-            damage.rects.push_back(*it->second.box);
-        it = entries_.erase(it);
-    }
-    for (ArtId group : movedGroups) {
-        std::vector<ArtId> inside{group};
-        while (!inside.empty()) {
-            const ArtId id = inside.back();
-            inside.pop_back();
-            const Art& art = doc.art(id);
-            for (ArtId c = art.firstChild; c != ArtId::None; c = doc.art(c).next)
-                inside.push_back(c);
-            if (const Entry& e = entries_[id]; e.box)
-                damage.rects.push_back(*e.box);
-        }
     }
     revision_ = doc.revision();
-    synced_ = true;
+    std::sort(changed->begin(), changed->end());
+    changed->erase(std::unique(changed->begin(), changed->end()), changed->end());
+    bool relist = false;
+    std::vector<ArtId> movedGroups;
+    for (ArtId id : *changed) {
+        const Art* now = doc.findArt(id);
+        auto entry = entries_.find(id);
+        if (!now) { // disposed
+            if (entry != entries_.end()) {
+                if (entry->second.box)
+                    damage.rects.push_back(*entry->second.box);
+                entries_.erase(entry);
+                relist = true;
+            }
+            continue;
+        }
+        if (now->type == ai::ArtType::Layer)
+            continue;
+        if (entry == entries_.end()) { // made
+            Entry& made = entries_[id] = {*now, covered(doc, id, *now)};
+            if (made.box)
+                damage.rects.push_back(*made.box);
+            relist = true;
+            continue;
+        }
+        Entry& e = entry->second;
+        if (sameLook(e.art, *now))
+            continue;
+        const bool moved = hidden(e.art) != hidden(*now) || e.art.parent != now->parent ||
+                           e.art.prior != now->prior || e.art.next != now->next;
+        relist = relist || moved;
+        if (now->type == ai::ArtType::Group) {
+            // A group paints nothing itself; hidden, shown or moved, all it
+            // holds looks different where it stands.
+            e.art = *now;
+            if (moved)
+                movedGroups.push_back(id);
+            continue;
+        }
+        if (e.box)
+            damage.rects.push_back(*e.box);
+        e.art = *now;
+        e.box = covered(doc, id, *now);
+        if (e.box)
+            damage.rects.push_back(*e.box);
+        if (auto place = places_.find(id); place != places_.end())
+            order_[place->second].box = e.box;
+    }
+    for (ArtId group : movedGroups)
+        damageInside(doc, group, damage);
+    if (relist)
+        list(doc);
     return damage;
 }
 
@@ -210,34 +269,18 @@ void DocumentPicture::paint(QPainter& painter, const Document& doc, const QRectF
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
-    for (std::size_t i = doc.layerCount(); i-- > 0;) {
-        const Layer& layer = doc.layerAt(i);
-        if (layer.visible)
-            paintChildren(painter, doc, layer.group);
+    for (const Item& item : order_) {
+        if (!item.box || !toQRect(*item.box).intersects(dirty_))
+            continue;
+        const Art* art = doc.findArt(item.id);
+        if (!art)
+            continue;
+        if (art->type == ai::ArtType::Path)
+            paintPath(painter, art->path);
+        else if (art->type == ai::ArtType::Text)
+            paintText(painter, doc, art->text);
     }
     painter.restore();
-}
-
-void DocumentPicture::paintChildren(QPainter& painter, const Document& doc, ArtId group) {
-    // Children run front to back: paint from the back.
-    for (ArtId id = doc.art(group).lastChild; id != ArtId::None; id = doc.art(id).prior) {
-        const Art& art = doc.art(id);
-        if (hidden(art))
-            continue;
-        if (art.type == ai::ArtType::Group || art.type == ai::ArtType::Layer) {
-            paintChildren(painter, doc, id);
-            continue;
-        }
-        auto entry = entries_.find(id);
-        const std::optional<ai::RealRect> box =
-            entry != entries_.end() ? entry->second.box : covered(doc, id, art);
-        if (!box || !toQRect(*box).intersects(dirty_))
-            continue;
-        if (art.type == ai::ArtType::Path)
-            paintPath(painter, art.path);
-        else if (art.type == ai::ArtType::Text)
-            paintText(painter, doc, art.text);
-    }
 }
 
 void DocumentPicture::paintPath(QPainter& painter, const PathData& path) {

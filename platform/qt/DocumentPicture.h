@@ -6,7 +6,10 @@
 //
 // It also says what changed since it last looked, so that a view repaints
 // only that: each piece of art it painted is remembered with the area it
-// covers, and the next look compares the document with it.
+// covers, and the next look compares the art the document reports changed
+// (Document::takeChangedArt, of which it is the one taker) with it. The art
+// is painted from a list in paint order, culled by those areas, so that a
+// small repaint of a large document costs little.
 
 #include "platform/document/Document.h"
 
@@ -51,21 +54,27 @@ public:
     // What looks different since the last call: the areas of art that
     // changed, appeared or went (before and after), or everything when the
     // layers changed or the picture was forgotten.
-    Damage sync(const Document& doc);
+    Damage sync(Document& doc);
     // Another document: the next sync repaints everything.
     void forget();
     // Whether sync has seen the document as it is.
     bool upToDate(const Document& doc) const { return synced_ && doc.revision() == revision_; }
+    // How many pieces of art it paints (visible paths and texts).
+    std::size_t paintedCount() const { return order_.size(); }
 
     // Paints the art that meets `dirty` (view pixels) with `painter` in view
     // pixels; sync first, so that the areas it culls by are current.
     void paint(QPainter& painter, const Document& doc, const QRectF& dirty);
 
 private:
+    static constexpr std::size_t kNowhere = static_cast<std::size_t>(-1);
     struct Entry {
-        Art art;                        // as last painted
+        Art art;                         // as last painted
         std::optional<ai::RealRect> box; // area covered, stroke and glyphs included
-        std::uint64_t seen = 0;
+    };
+    struct Item {
+        ArtId id;
+        std::optional<ai::RealRect> box;
     };
     struct LayerLook {
         LayerId id;
@@ -74,16 +83,20 @@ private:
         friend bool operator==(const LayerLook&, const LayerLook&) = default;
     };
 
-    void paintChildren(QPainter& painter, const Document& doc, ArtId group);
+    void readAll(const Document& doc);
+    void list(const Document& doc);
+    void listChildren(const Document& doc, ArtId group);
+    void damageInside(const Document& doc, ArtId group, Damage& damage) const;
     void paintPath(QPainter& painter, const PathData& path);
     void paintText(QPainter& painter, const Document& doc, const TextData& text);
     std::optional<ai::RealRect> covered(const Document& doc, ArtId id, const Art& art) const;
 
     FontCache fonts_;
     std::unordered_map<ArtId, Entry> entries_;
+    std::vector<Item> order_; // the visible paths and texts, back to front
+    std::unordered_map<ArtId, std::size_t> places_; // their index in order_
     std::vector<LayerLook> layers_;
     std::uint64_t revision_ = 0;
-    std::uint64_t generation_ = 0;
     bool synced_ = false;
 
     // Set for one paint.

@@ -4,7 +4,9 @@
 #include "platform/shell/Panels.h"
 
 #include <QCloseEvent>
+#include <QIcon>
 #include <QMenu>
+#include <QPixmap>
 #include <QToolButton>
 
 #include <iostream>
@@ -44,6 +46,12 @@ void PanelWindow::sync() {
     if (!p)
         return;
     setWindowTitle(QString::fromStdString(p->title));
+    if (p->icon != icon_) {
+        icon_ = p->icon;
+        QPixmap picture;
+        picture.loadFromData(icon_.data(), static_cast<uint>(icon_.size()));
+        setWindowIcon(QIcon(picture));
+    }
     const QSize size(p->size.width, p->size.height);
     content_->setGeometry(0, kHeader, size.width(), size.height());
     menuButton_->setGeometry(size.width() - kHeader - 2, 0, kHeader, kHeader);

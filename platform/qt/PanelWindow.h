@@ -1,15 +1,17 @@
 #pragma once
-// A plug-in's floating panel: a tool window with the panel's title, its
-// fly-out menu behind a button in the top-right corner, and the panel's
+// A plug-in's floating panel: a tool window with the panel's title and
+// icon, its fly-out menu behind a button in the top-right corner, and the panel's
 // content view shown by the QtToolkit, its top-left corner at the window's.
 // The panel service is the truth for whether it is shown, its size and its
 // place; sync() follows it, and closing the window hides the panel there.
 
 #include "host/Handles.h"
+#include "host/Types.h"
 
 #include <QWidget>
 
 #include <functional>
+#include <vector>
 
 class QToolButton;
 class QMenu;
@@ -49,6 +51,7 @@ private:
     QWidget* content_;
     QToolButton* menuButton_;
     QMenu* menu_;
+    std::vector<ai::uint8> icon_; // the panel's icon as last shown
     // The place last asked for: the window moves only when the plug-in asks
     // for another one, so that where the user put it stays.
     ai::Point requested_{-1, -1};

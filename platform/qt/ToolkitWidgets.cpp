@@ -186,6 +186,7 @@ bool QtToolkit::act(Widget& view, const std::function<bool()>& gesture) {
         return false;
     bool done = false;
     try {
+        commitTyping(view);
         done = gesture();
     } catch (const std::exception& e) {
         std::cerr << "ovrettes-atelier: " << e.what() << "\n";
@@ -194,6 +195,28 @@ bool QtToolkit::act(Widget& view, const std::function<bool()>& gesture) {
     if (after_)
         after_();
     return done;
+}
+
+// The field being edited in the target's window or panel is the one that
+// holds Qt's focus there.
+void QtToolkit::commitTyping(const Widget& target) {
+    QWidget* root = widgetFor(target.root());
+    QWidget* focused = root ? root->window()->focusWidget() : nullptr;
+    if (!focused)
+        return;
+    for (const auto& [view, binding] : bindings_) {
+        QWidget* widget = binding->widget();
+        if (view == &target || !widget || (focused != widget && !widget->isAncestorOf(focused)))
+            continue;
+        const std::optional<std::string> typed = binding->typed();
+        if (!typed)
+            continue; // a view around the field
+        Widget& field = binding->view();
+        if (*typed != field.stringValue() && &field.root() == &target.root() && field.isShown() &&
+            field.isEnabled())
+            model_.enterText(field, *typed);
+        return;
+    }
 }
 
 bool QtToolkit::commit(Widget& field, const std::string& text) {

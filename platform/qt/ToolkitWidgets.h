@@ -53,9 +53,11 @@ public:
     // for another window.
     bool accepts(const Widget& view) const;
     // Runs one user gesture on `view` (a call of a gesture operation of the
-    // model); refused while accepts() says no. A toolkit error or a failure
-    // thrown by the plug-in is reported on standard error. Afterwards the
-    // widgets are brought in step and the after-gesture hook runs.
+    // model); refused while accepts() says no. What was typed into another
+    // field of the same window or panel and not committed yet is committed
+    // first, as ending the edit does. A toolkit error or a failure thrown by
+    // the plug-in is reported on standard error. Afterwards the widgets are
+    // brought in step and the after-gesture hook runs.
     bool act(Widget& view, const std::function<bool()>& gesture);
     // Types `text` into a field and commits it, as Return does.
     bool commit(Widget& field, const std::string& text);
@@ -91,6 +93,7 @@ private:
         const Widget* focus = nullptr; // the first responder last given the Qt focus
     };
 
+    void commitTyping(const Widget& target);
     void changed(const Change& change);
     void scheduleFlush();
     void rebuild();

@@ -344,6 +344,7 @@ class Modification : public Gestes {
 protected:
     void SetUp() override {
         Gestes::SetUp();
+        c.p.Zoom = 150; // with arrowheads, so that the read-back keeps "Pointes"
         Clic({100, 100});
         ASSERT_EQ(Appui({200, 100}), ai::kNoErr);
         Attend(0.2);

@@ -16,7 +16,8 @@
 // still knows its art. "Dialogue…" (button or fly-out item 3) runs the
 // window ESSdialogue modally; its OK takes the dialog's width, Annuler
 // leaves it. Every action reaches the host's log as
-// `action NAME "VALUE"`, and a modal run's end as `modal fini`.
+// `action NAME "VALUE"`, a modal run's end as `modal fini`, and each tool
+// message but the cursor's as `SELECTOR H V 0xMODS`.
 
 #include "host/Messages.h"
 

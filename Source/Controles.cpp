@@ -1,0 +1,106 @@
+#include "Source/Controles.h"
+
+#include <cstddef>
+
+namespace {
+
+template <class T> struct Publication {
+    const char* outlet;
+    T* Controles::*handle;
+};
+
+constexpr Publication<ui::Control> kControles[] = {
+    {"PANzoneTexteAvant", &Controles::GzoneTexteAvant},
+    {"PANzoneTexteAuto", &Controles::GzoneTexteAuto},
+    {"PANzoneTexteApres", &Controles::GzoneTexteApres},
+    {"PANzoneAttache", &Controles::GzoneAttache},
+    {"PANzoneLongueurHampe", &Controles::GzoneLongueurHampe},
+    {"PANzoneAngleHampe", &Controles::GzoneAngleHampe},
+    {"PANzoneZoom", &Controles::GzoneZoom},
+    {"PANzoneEpaisseur", &Controles::GzoneEpaisseur},
+    {"PANzoneTexteLibre", &Controles::GzoneTexteLibre},
+    {"PANzoneCorps", &Controles::GzoneCorps},
+    {"PANzoneDecalageX", &Controles::GzoneDecalageXSeg},
+    {"PANzoneDecalageY", &Controles::GzoneDecalageYSeg},
+    {"PANzoneMargeHoriz", &Controles::GzoneMargeHoriz},
+    {"PANzoneMargeVerti", &Controles::GzoneMargeVerti},
+    {"PANnumeroPage", &Controles::GnumeroPage},
+    {"PANsignePlus", &Controles::GsignePlus},
+    {"PANsignePlusSombre", &Controles::GsignePlusSombre},
+    {"PANOvrSans", &Controles::GOvrSans},
+    {"PANOvrRect", &Controles::GOvrRect},
+    {"PANOvrRectPlus", &Controles::GOvrRectPlus},
+    {"PANOvrRectMoins", &Controles::GOvrRectMoins},
+    {"PANOvrCercle", &Controles::GOvrCercle},
+    {"PANOvrTriangle", &Controles::GOvrTriangle},
+    {"PANOvrTrapeze", &Controles::GOvrTrapeze},
+    {"PANOvrEditable", &Controles::GOvrEditable},
+    {"FlElegant", &Controles::GFlElegant},
+    {"FlVecteur", &Controles::GFlVecteur},
+    {"FlPleine", &Controles::GFlPleine},
+    {"FlCreuse", &Controles::GFlCreuse},
+    {"FlEditable", &Controles::GFlEditable},
+    {"PtRondPlein", &Controles::GPtRondPlein},
+    {"PtRondVide", &Controles::GPtRondVide},
+    {"PtTrait", &Controles::GPtTrait},
+    {"PtCroix", &Controles::GPtCroix},
+    {"PANhampesClassiques", &Controles::GhampesClassiques},
+    {"PANhampesHorizontales", &Controles::GhampesHorizontales},
+    {"PANHampesVerticales", &Controles::GhampesVerticales},
+    {"PANstepperPlusZoom", &Controles::GstepperPlusZoom},
+    {"PANstepperMoinsZoom", &Controles::GstepperMoinsZoom},
+    {"PANzoneIncrement", &Controles::GzoneIncrement},
+    {"PANlistePolices", &Controles::GlistePolices},
+    {"PANlisteTypeTexte", &Controles::GlisteTypeTexte},
+    {"PANaide", &Controles::Gaide},
+    {"PANaidePageAvant", &Controles::GaidePageAvant},
+    {"PANaidePageApres", &Controles::GaidePageApres},
+    {"PANbrenxBT", &Controles::GbrenxBT},
+    {"PANurlBT", &Controles::GurlBT},
+    {"BidonAcquisitionOvr", &Controles::GbidonAcquisitionOvr},
+    {"BidonActiveOutilOvr", &Controles::GbidonActiveOutilOvr},
+    {"COUokBT", &Controles::GcouOKbouton},
+    {"PREokBT", &Controles::GpreOKbouton},
+    {"EDIokBT", &Controles::GediOKbouton},
+    {"FORokBT", &Controles::GforOKbouton},
+    {"ABOokBT", &Controles::GaboOKbouton},
+    {"MODokBT", &Controles::GmodOKbouton},
+};
+
+constexpr Publication<ui::View> kVues[] = {
+    {"PANdialogue", &Controles::GdialoguePAN},
+    {"PANdessinCouleur", &Controles::GdessinCouleur},
+    {"PANdessinT", &Controles::GdessinT},
+    {"PANAttacheNSView", &Controles::GAttacheNSView},
+    {"PANlongueurHampeNSView", &Controles::GlongueurHampeNSView},
+    {"PANmotZoomNSView", &Controles::GmotZoomNSView},
+    {"PANmotMargeX", &Controles::GmotMargeX},
+    {"PANmotMargeY", &Controles::GmotMargeY},
+    {"PANmotAngleHampe", &Controles::GmotAngleHampe},
+    {"PANclicMotDecalG", &Controles::GclicMotDecalG},
+    {"PANclicMotDecalD", &Controles::GclicMotDecalD},
+    {"BoutonReveilOvrNSView", &Controles::GboutonReveilOvrNSView},
+};
+
+constexpr Publication<ui::Window> kFenetres[] = {
+    {"PREdialogue", &Controles::GdialoguePRE}, {"COUdialogue", &Controles::GdialogueCOU},
+    {"EDIdialogue", &Controles::GdialogueEDI}, {"FORdialogue", &Controles::GdialogueFOR},
+    {"ABOdialogue", &Controles::GdialogueABO}, {"MODdialogue", &Controles::GdialogueMOD},
+};
+
+template <class T, std::size_t N>
+void Publie(Controles& k, const Publication<T> (&table)[N], const std::string& nom, T* objet) {
+    if (!objet)
+        return;
+    for (const Publication<T>& p : table)
+        if (nom == p.outlet)
+            k.*p.handle = objet;
+}
+
+} // namespace
+
+void PublieControle(Controles& k, const std::string& nom, const ui::Outlet& outlet) {
+    Publie(k, kControles, nom, outlet.control);
+    Publie(k, kVues, nom, outlet.view);
+    Publie(k, kFenetres, nom, outlet.window);
+}

@@ -1,0 +1,698 @@
+#include "Source/OvrettesDialogue.h"
+
+#include "Source/Chaines.h"
+#include "Source/Couleurs.h"
+#include "Source/OvrettesPlugin.h"
+#include "Source/OvrettesPointes.h"
+#include "Source/OvrettesSelection.h"
+#include "Source/SaisiePanneau.h"
+#include "Source/Utilitaires.h"
+#include "views/Curseurs.h"
+#include "views/Vues.h"
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+#include <limits>
+
+namespace {
+
+constexpr const char* kBulleAuto = "Ovrette avec nombre ou texte automatique.";
+constexpr const char* kBulleLibre = "Ovrette avec texte libre.";
+// The item of the free-text combo that opens the free-texts dialog.
+constexpr int kItemModifierTextesLibres = 10;
+// Where the wake-up veil covers the panel's controls.
+constexpr ui::Rect kCadreVoile = {{0, 97}, {480, 175}};
+constexpr double kLargeurAide = 220;
+
+void Texte(ui::Control* champ, const std::string& texte) {
+    if (champ)
+        champ->setStringValue(texte);
+}
+
+void Bulle(ui::View* vue, const char* texte) {
+    if (vue && texte)
+        vue->setToolTip(texte);
+}
+
+void Actif(ui::Control* controle, bool actif) {
+    if (controle)
+        controle->setEnabled(actif);
+}
+
+void Montre(ui::View* vue, bool visible) {
+    if (vue)
+        vue->setHidden(!visible);
+}
+
+void Redessine(ui::View* vue) {
+    if (vue)
+        vue->setNeedsDisplay();
+}
+
+std::string TexteDe(const ui::Control* champ) {
+    return champ ? champ->stringValue() : std::string();
+}
+
+void Points(ui::Control* champ, double valeur, const Parametres& p) {
+    Texte(champ, TexteNombre(valeur, " pt", p.VirguleOuPoint));
+}
+
+void Degres(ui::Control* champ, double valeur, const Parametres& p) {
+    Texte(champ, TexteNombre(valeur, " °", p.VirguleOuPoint));
+}
+
+void MetBullesAttache(Contexte& c) {
+    const char* bulle = BulleAttache(c.p.TypeHampes);
+    Bulle(c.c.GzoneAttache, bulle);
+    Bulle(c.c.GAttacheNSView, bulle);
+}
+
+void ChoisitOvrette(Contexte& c, ai::int32 numero) {
+    c.p.NumeroOvr = numero;
+    ActiveOvrettes(c);
+    SimuleAppuiToucheFn(c);
+}
+
+void ChoisitTypeHampes(Contexte& c, ai::int32 type, ai::Real angle) {
+    c.p.TypeHampes = type;
+    ActiveTypeHampes(c);
+    c.p.AngleHampe[0] = angle;
+    Degres(c.c.GzoneAngleHampe, angle, c.p);
+    MetBullesAttache(c);
+    Redessine(c.c.GAttacheNSView);
+}
+
+// The end buttons show the user's choice; the stored default kind is not
+// the panel's business.
+void ChoisitPointe(Contexte& c, ai::int32 numero) {
+    c.p.NumeroFleche = numero;
+    ActivePointesOuPoints(c);
+    const ai::int32 defaut = c.p.NumeroFlecheDefaut;
+    PointesParDefaut(c, numero);
+    c.p.NumeroFlecheDefaut = defaut;
+    SimuleAppuiToucheFn(c);
+}
+
+// The text kind of FlagAuto on the panel: the pop-up's item and tooltip,
+// and either the before, variable, after and increment fields with the
+// plus sign of the theme, or the free-text combo.
+void MontreTypeTexte(Contexte& c) {
+    Controles& k = c.c;
+    const bool automatique = c.p.FlagAuto;
+    if (k.GlisteTypeTexte) {
+        k.GlisteTypeTexte->selectItem(automatique ? 0 : 1);
+        k.GlisteTypeTexte->setToolTip(automatique ? kBulleAuto : kBulleLibre);
+    }
+    for (ui::Control* champ :
+         {k.GzoneTexteAvant, k.GzoneTexteAuto, k.GzoneTexteApres, k.GzoneIncrement}) {
+        Actif(champ, automatique);
+        Montre(champ, automatique);
+    }
+    Actif(k.GsignePlus, automatique);
+    Actif(k.GsignePlusSombre, automatique);
+    MontreSignesPlus(c);
+    Actif(k.GzoneTexteLibre, !automatique);
+    Montre(k.GzoneTexteLibre, !automatique);
+}
+
+// The size steppers: the field's number moved by 5, or 50 with Shift, not below 0.
+void PasZoom(Contexte& c, bool plus) {
+    const bool maj = c.coque.Toolkit && (c.coque.Toolkit->currentModifierFlags() & ui::kShiftKey);
+    const double pas = maj ? 50 : 5;
+    const double v = NombreEnDebutDuChamp(c.c.GzoneZoom, static_cast<ai::Real>(c.p.Zoom));
+    c.p.Zoom = plus ? v + pas : (v < pas ? 0 : v - pas);
+    PANMiseAjourZoneZoom(c);
+}
+
+// A whole number typed into a field, kept within the 32-bit range.
+ai::int32 Entier(const std::string& texte) {
+    const double v = NombreEnDebut(texte);
+    if (std::isnan(v))
+        return 0;
+    constexpr double bas = std::numeric_limits<ai::int32>::min();
+    constexpr double haut = std::numeric_limits<ai::int32>::max();
+    return static_cast<ai::int32>(std::clamp(std::trunc(v), bas, haut));
+}
+
+double EnPoints(double millimetres) {
+    return millimetres * static_cast<double>(kPointsParMm);
+}
+
+using Action = void (OvrettesDialogue::*)(ui::Control&);
+
+struct EntreeAction {
+    const char* nom;
+    Action action;
+};
+
+constexpr EntreeAction kActions[] = {
+    {"PANOvrSansCBP:", &OvrettesDialogue::PANOvrSansCBP},
+    {"PANOvrRectCBP:", &OvrettesDialogue::PANOvrRectCBP},
+    {"PANOvrCercleCBP:", &OvrettesDialogue::PANOvrCercleCBP},
+    {"PANOvrTriangleCBP:", &OvrettesDialogue::PANOvrTriangleCBP},
+    {"PANOvrEditableCBP:", &OvrettesDialogue::PANOvrEditableCBP},
+    {"PANHampesClassiquesCBP:", &OvrettesDialogue::PANHampesClassiquesCBP},
+    {"PANHampesHorizontalesCBP:", &OvrettesDialogue::PANHampesHorizontalesCBP},
+    {"PANHampesVerticalesCBP:", &OvrettesDialogue::PANHampesVerticalesCBP},
+    {"FlElegantCBP:", &OvrettesDialogue::FlElegantCBP},
+    {"FlVecteurCBP:", &OvrettesDialogue::FlVecteurCBP},
+    {"FlPleineCBP:", &OvrettesDialogue::FlPleineCBP},
+    {"FlCreuseCBP:", &OvrettesDialogue::FlCreuseCBP},
+    {"FlEditableCBP:", &OvrettesDialogue::FlEditableCBP},
+    {"PANzoomCBP:", &OvrettesDialogue::PANzoomCBP},
+    {"PANstepperPlusZoomCBP:", &OvrettesDialogue::PANstepperPlusZoomCBP},
+    {"PANstepperMoinsZoomCBP:", &OvrettesDialogue::PANstepperMoinsZoomCBP},
+    {"PANepaisCBP:", &OvrettesDialogue::PANepaisCBP},
+    {"PANcorpsCBP:", &OvrettesDialogue::PANcorpsCBP},
+    {"PANattacheCBP:", &OvrettesDialogue::PANattacheCBP},
+    {"PANlongueurHampeCBP:", &OvrettesDialogue::PANlongueurHampeCBP},
+    {"PANangleHampeCBP:", &OvrettesDialogue::PANangleHampeCBP},
+    {"PANzoneMargeHorizCBP:", &OvrettesDialogue::PANzoneMargeHorizCBP},
+    {"PANzoneMargeVertiCBP:", &OvrettesDialogue::PANzoneMargeVertiCBP},
+    {"PANdecalageXCBP:", &OvrettesDialogue::PANdecalageXCBP},
+    {"PANdecalageYCBP:", &OvrettesDialogue::PANdecalageYCBP},
+    {"PANzoneIncrementCBP:", &OvrettesDialogue::PANzoneIncrementCBP},
+    {"PANlisteTypeTexteCBP:", &OvrettesDialogue::PANlisteTypeTexteCBP},
+    {"PANzoneTexteLibreCBP:", &OvrettesDialogue::PANzoneTexteLibreCBP},
+    {"PANnomsPolicesCBP:", &OvrettesDialogue::PANnomsPolicesCBP},
+    {"PANbrenxCBP:", &OvrettesDialogue::PANbrenxCBP},
+    {"PANurlCBP:", &OvrettesDialogue::PANurlCBP},
+    {"PANaideAvant:", &OvrettesDialogue::PANaideAvant},
+    {"PANaideApres:", &OvrettesDialogue::PANaideApres},
+    {"PANappelDialCouleurCBP:", &OvrettesDialogue::PANappelDialCouleurCBP},
+    {"BidonAcquisitionOvrCBP:", &OvrettesDialogue::BidonAcquisitionOvrCBP},
+    {"BidonActiveOutilOvrCBP:", &OvrettesDialogue::BidonActiveOutilOvrCBP},
+};
+
+void ActiveOutil(const Contexte& c) {
+    if (c.s.sAITool && c.coque.Outil)
+        c.s.sAITool->SetSelectedTool(c.coque.Outil);
+}
+
+} // namespace
+
+// --- Display and marking -------------------------------------------------
+
+void PANMiseAjourZoneZoom(Contexte& c) {
+    Texte(c.c.GzoneZoom, TexteNombreG(c.p.Zoom, "%", c.p.VirguleOuPoint));
+}
+
+void PANMiseAjourZoneEpaisseur(Contexte& c) {
+    Points(c.c.GzoneEpaisseur, c.p.Epaisseur, c.p);
+}
+
+void PANmiseAjourZoneCorps(Contexte& c) {
+    Points(c.c.GzoneCorps, c.p.Corps, c.p);
+}
+
+void PANmiseAjourZoneMargeHoriz(Contexte& c) {
+    Points(c.c.GzoneMargeHoriz, c.p.MargeHoriz, c.p);
+}
+
+void PANmiseAjourZoneMargeVerti(Contexte& c) {
+    Points(c.c.GzoneMargeVerti, c.p.MargeVerti, c.p);
+}
+
+void PANMiseAjourDecalageX(Contexte& c) {
+    Points(c.c.GzoneDecalageXSeg, c.p.DecalageHorizTexteOvrette, c.p);
+}
+
+void PANMiseAjourDecalageY(Contexte& c) {
+    Points(c.c.GzoneDecalageYSeg, c.p.DecalageVertiTexteOvrette, c.p);
+}
+
+void PANMiseAjourZoneAttache(Contexte& c, double millimetres) {
+    Texte(c.c.GzoneAttache, TexteNombre(millimetres, " mm", '.'));
+}
+
+void PANMiseAjourZoneLongueurHampe(Contexte& c, double millimetres) {
+    Texte(c.c.GzoneLongueurHampe, TexteNombre(millimetres, " mm", '.'));
+}
+
+void ActiveOvrettes(Contexte& c) {
+    ActivationBoutonsOvrettes(c);
+}
+
+void ActiveTypeHampes(Contexte& c) {
+    Controles& k = c.c;
+    ui::Control* const boutons[] = {k.GhampesClassiques, k.GhampesHorizontales,
+                                    k.GhampesVerticales};
+    for (int i = 0; i < 3; ++i)
+        if (boutons[i])
+            boutons[i]->setState(i == c.p.TypeHampes ? 0 : 1);
+    const bool oblique = c.p.TypeHampes == 0;
+    Actif(k.GzoneAngleHampe, oblique);
+    Actif(k.GzoneAttache, oblique);
+}
+
+const char* BulleAttache(ai::int32 typeHampes) {
+    switch (typeHampes) {
+    case 0:
+        return "Longueur de la ligne d'attache (+ ou -).";
+    case 1:
+        return "Longueur de la ligne d'attache verticale (toujours positive).";
+    case 2:
+        return "Longueur de la ligne d'attache horizontale (toujours positive).";
+    default:
+        return nullptr;
+    }
+}
+
+// --- The controller ------------------------------------------------------
+
+void OvrettesDialogue::bindOutlet(const std::string& name, const ui::Outlet& outlet) {
+    outlets_[name] = outlet;
+}
+
+void OvrettesDialogue::action(const std::string& name, ui::Control& sender) {
+    for (const EntreeAction& a : kActions)
+        if (name == a.nom) {
+            (this->*a.action)(sender);
+            return;
+        }
+}
+
+std::unique_ptr<ui::DrawnView> OvrettesDialogue::createView(const std::string& className) {
+    return CreeVue(className, c_);
+}
+
+std::unique_ptr<ui::TextCommandDelegate>
+OvrettesDialogue::createTextDelegate(const std::string& className) {
+    return CreeDelegue(className, c_);
+}
+
+ui::Control* OvrettesDialogue::Controle(const std::string& nom) const {
+    const auto it = outlets_.find(nom);
+    return it == outlets_.end() ? nullptr : it->second.control;
+}
+
+void OvrettesDialogue::awakeFromLoad() {
+    if (ui::Control* bidon = Controle("BidonAcquisitionOvr"))
+        bidon->performClick();
+    if (c_.coque.Toolkit) {
+        CalculerCurseurs(c_, *c_.coque.Toolkit);
+        CalculePositionsDefaut(c_.positions, c_.coque.Toolkit->mainScreenVisibleFrame(),
+                               c_.p.TypeCouleurContours);
+    }
+    InitialiseDialogues();
+    PANinit();
+    ActiverZonesOvrettes(c_, false);
+}
+
+// Preferences, colours, free texts, arrowhead editor, shape editor, about:
+// each dialog's own initialisation is called from here, in that order, once
+// the dialog belongs to the interface.
+void OvrettesDialogue::InitialiseDialogues() {}
+
+void OvrettesDialogue::PANinit() {
+    Contexte& c = c_;
+    Controles& k = c.c;
+    Parametres& p = c.p;
+
+    if (k.GboutonReveilOvrNSView)
+        k.GboutonReveilOvrNSView->setFrame(kCadreVoile);
+    // The fields and the page number in the theme's colours, read afresh.
+    ChangementLuminosite(c);
+
+    Texte(k.GzoneAttache, TexteNombreG(p.LongueurAttacheDefaut, " mm", '.'));
+    p.TypeHampes = 0;
+    MetBullesAttache(c);
+
+    p.MargeHoriz = p.MargeHorizDefaut;
+    p.MargeVerti = p.MargeVertiDefaut;
+    Bulle(k.GzoneMargeHoriz, "Marge horizontale.");
+    Bulle(k.GmotMargeX, "Marge horizontale.");
+    Bulle(k.GzoneMargeVerti, "Marge verticale.");
+    Bulle(k.GmotMargeY, "Marge verticale.");
+    PANmiseAjourZoneMargeHoriz(c);
+    PANmiseAjourZoneMargeVerti(c);
+
+    if (k.GlisteTypeTexte) {
+        k.GlisteTypeTexte->selectItem(p.FlagAuto ? 0 : 1);
+        k.GlisteTypeTexte->setToolTip(p.FlagAuto ? kBulleAuto : kBulleLibre);
+    }
+
+    Bulle(k.GzoneTexteAvant, "Texte fixe avant le texte variable de l'ovrette.");
+    Texte(k.GzoneTexteAvant, p.PtrTexteAvantDefaut);
+    Bulle(k.GzoneTexteAuto, "Texte variable de l'ovrette (nombre ou lettres).");
+    Texte(k.GzoneTexteAuto, "1");
+    Bulle(k.GzoneTexteApres, "Texte fixe après le texte variable de l'ovrette.");
+    Texte(k.GzoneTexteApres, p.PtrTexteApresDefaut);
+
+    p.IncrementNbr = 1;
+    Texte(k.GzoneIncrement, std::to_string(p.IncrementNbr));
+    Bulle(k.GzoneIncrement, "Incrément (ce qui sera ajouté à chaque nouveau clic).");
+
+    InitStylesOvrettes(c);
+    RecalculeCouleurs(c);
+
+    Bulle(k.GurlBT, kBulleUrl);
+    Bulle(k.GbrenxBT, kBulleBrenx);
+
+    p.Zoom = p.ZoomDefaut;
+    PANMiseAjourZoneZoom(c);
+    Bulle(k.GzoneZoom, "Taille des pointes des flèches (Clic+Commande->taille par défaut).");
+    p.Epaisseur = p.EpaisseurDefaut;
+    PANMiseAjourZoneEpaisseur(c);
+    Bulle(k.GzoneEpaisseur, "Épaisseur des traits (Clic+Commande->épaisseur par défaut).");
+    p.Corps = p.CorpsDefaut;
+    PANmiseAjourZoneCorps(c);
+    Bulle(k.GzoneCorps, "Corps du texte.");
+    Bulle(k.GdessinT, "Corps du texte.");
+
+    p.DecalageHorizTexteOvrette = p.DecalageHorizTexteOvretteDefaut;
+    p.DecalageVertiTexteOvrette = p.DecalageVertiTexteOvretteDefaut;
+    PANMiseAjourDecalageX(c);
+    PANMiseAjourDecalageY(c);
+    constexpr const char* kBulleDecalageX =
+        "Décalage horizontal du texte (Clic+Commande->décalage par défaut)";
+    constexpr const char* kBulleDecalageY =
+        "Décalage vertical du texte (Clic+Commande->décalage par défaut)";
+    Bulle(k.GzoneDecalageXSeg, kBulleDecalageX);
+    Bulle(k.GclicMotDecalG, kBulleDecalageX);
+    Bulle(k.GzoneDecalageYSeg, kBulleDecalageY);
+    Bulle(k.GclicMotDecalD, kBulleDecalageY);
+
+    Texte(k.GzoneLongueurHampe, "40 mm");
+    Bulle(k.GzoneLongueurHampe, "Longueur de la hampe.");
+    Bulle(k.GlongueurHampeNSView, "Longueur de la hampe.");
+    p.AngleHampe[0] = 30;
+    Degres(k.GzoneAngleHampe, p.AngleHampe[0], p);
+    Bulle(k.GzoneAngleHampe, "Inclinaison du trait (entre 0° et 360°).");
+    Bulle(k.GmotAngleHampe, "Inclinaison du trait (entre 0° et 360°).");
+
+    PANrechercheNomsPolices();
+
+    p.NumeroFleche = p.NumeroFlecheDefaut;
+    p.FlechesPoints = p.FlechesPointsDefaut;
+    ActivePointesOuPoints(c);
+
+    p.NumeroOvr = p.NumeroOvrDefaut;
+    ActiveOvrettes(c);
+
+    p.TypeHampes = 0;
+    Bulle(k.GhampesClassiques, "Hampes obliques.");
+    Bulle(k.GhampesHorizontales, "Hampes horizontales.");
+    Bulle(k.GhampesVerticales, "Hampes verticales.");
+    ActiveTypeHampes(c);
+
+    Redessine(k.GdessinCouleur);
+    Redessine(k.GdessinT);
+    Redessine(k.GmotZoomNSView);
+    Actif(k.GzoneTexteLibre, false);
+
+    PageAide = 1;
+    NbrPages = kNombrePagesAide;
+    Actif(k.GaidePageAvant, false);
+    if (k.Gaide) {
+        ui::Rect cadre = k.Gaide->frame();
+        cadre.size.width = kLargeurAide;
+        k.Gaide->setFrame(cadre);
+    }
+    TexteAide();
+}
+
+void OvrettesDialogue::PANrechercheNomsPolices() {
+    Parametres& p = c_.p;
+    ui::Control* liste = c_.c.GlistePolices;
+    if (liste) {
+        liste->removeAllItems();
+        ai::int32 nombre = 0;
+        if (c_.s.sAIFont->CountFonts(&nombre) == ai::kNoErr)
+            for (ai::int32 i = 0; i < nombre; ++i) {
+                ai::FontKey police = nullptr;
+                char nom[1024] = {};
+                ai::Err e = c_.s.sAIFont->IndexFontList(i, &police);
+                if (!e)
+                    e = c_.s.sAIFont->GetFullFontName(police, nom, sizeof nom);
+                nom[sizeof nom - 1] = '\0';
+                liste->addItem(e ? "" : nom);
+                if (e)
+                    break;
+            }
+    }
+    p.NumeroPolice = p.NumeroPoliceDefaut;
+    if (liste)
+        liste->selectItem(p.NumeroPoliceDefaut + p.KPOLICE);
+}
+
+void OvrettesDialogue::TexteAide() {
+    Texte(c_.c.Gaide, TexteAidePage(PageAide));
+    Texte(c_.c.GnumeroPage, std::to_string(PageAide) + "/" + std::to_string(NbrPages));
+}
+
+// --- Actions -------------------------------------------------------------
+
+void OvrettesDialogue::PANOvrSansCBP(ui::Control&) {
+    ChoisitOvrette(c_, 0);
+}
+
+void OvrettesDialogue::PANOvrRectCBP(ui::Control&) {
+    ChoisitOvrette(c_, 1);
+}
+
+void OvrettesDialogue::PANOvrCercleCBP(ui::Control&) {
+    ChoisitOvrette(c_, 2);
+}
+
+void OvrettesDialogue::PANOvrTriangleCBP(ui::Control&) {
+    ChoisitOvrette(c_, 3);
+}
+
+void OvrettesDialogue::PANOvrEditableCBP(ui::Control&) {
+    ChoisitOvrette(c_, 4);
+}
+
+void OvrettesDialogue::PANHampesClassiquesCBP(ui::Control&) {
+    ChoisitTypeHampes(c_, 0, 30);
+}
+
+void OvrettesDialogue::PANHampesHorizontalesCBP(ui::Control&) {
+    ChoisitTypeHampes(c_, 1, 0);
+}
+
+void OvrettesDialogue::PANHampesVerticalesCBP(ui::Control&) {
+    ChoisitTypeHampes(c_, 2, 90);
+}
+
+void OvrettesDialogue::FlElegantCBP(ui::Control&) {
+    ChoisitPointe(c_, 0);
+}
+
+void OvrettesDialogue::FlVecteurCBP(ui::Control&) {
+    ChoisitPointe(c_, 1);
+}
+
+void OvrettesDialogue::FlPleineCBP(ui::Control&) {
+    ChoisitPointe(c_, 2);
+}
+
+void OvrettesDialogue::FlCreuseCBP(ui::Control&) {
+    ChoisitPointe(c_, 2);
+}
+
+void OvrettesDialogue::FlEditableCBP(ui::Control&) {
+    ChoisitPointe(c_, 3);
+}
+
+void OvrettesDialogue::PANzoomCBP(ui::Control& sender) {
+    c_.p.Zoom = NombreEnDebut(sender.stringValue());
+    PANMiseAjourZoneZoom(c_);
+    SimuleAppuiToucheFn(c_);
+}
+
+void OvrettesDialogue::PANstepperPlusZoomCBP(ui::Control&) {
+    PasZoom(c_, true);
+}
+
+void OvrettesDialogue::PANstepperMoinsZoomCBP(ui::Control&) {
+    PasZoom(c_, false);
+}
+
+void OvrettesDialogue::PANepaisCBP(ui::Control& sender) {
+    c_.p.Epaisseur = LitNombre(sender.stringValue(), true);
+    PANMiseAjourZoneEpaisseur(c_);
+    SimuleAppuiToucheFn(c_);
+}
+
+void OvrettesDialogue::PANcorpsCBP(ui::Control& sender) {
+    c_.p.Corps = LitNombre(sender.stringValue(), true);
+    PANmiseAjourZoneCorps(c_);
+    SimuleAppuiToucheFn(c_);
+}
+
+void OvrettesDialogue::PANattacheCBP(ui::Control& sender) {
+    const ai::Real mm = LitNombre(sender.stringValue());
+    PANMiseAjourZoneAttache(c_, mm);
+    c_.p.LongueurAttache = EnPoints(mm);
+    SimuleAppuiToucheFn(c_);
+}
+
+void OvrettesDialogue::PANlongueurHampeCBP(ui::Control& sender) {
+    const ai::Real mm = LitNombre(sender.stringValue());
+    PANMiseAjourZoneLongueurHampe(c_, mm);
+    c_.p.LongueurHampe[0] = static_cast<ai::Real>(EnPoints(mm));
+    SimuleAppuiToucheFn(c_);
+}
+
+void OvrettesDialogue::PANangleHampeCBP(ui::Control& sender) {
+    c_.p.AngleHampe[0] = NombreEnDebut(sender.stringValue());
+    Degres(c_.c.GzoneAngleHampe, c_.p.AngleHampe[0], c_.p);
+    SimuleAppuiToucheFn(c_);
+}
+
+void OvrettesDialogue::PANzoneMargeHorizCBP(ui::Control& sender) {
+    c_.p.MargeHoriz = LitNombre(sender.stringValue());
+    PANmiseAjourZoneMargeHoriz(c_);
+    SimuleAppuiToucheFn(c_);
+}
+
+void OvrettesDialogue::PANzoneMargeVertiCBP(ui::Control& sender) {
+    c_.p.MargeVerti = LitNombre(sender.stringValue());
+    PANmiseAjourZoneMargeVerti(c_);
+    SimuleAppuiToucheFn(c_);
+}
+
+void OvrettesDialogue::PANdecalageXCBP(ui::Control& sender) {
+    c_.p.DecalageHorizTexteOvrette = LitNombre(sender.stringValue());
+    PANMiseAjourDecalageX(c_);
+    SimuleAppuiToucheFn(c_);
+}
+
+void OvrettesDialogue::PANdecalageYCBP(ui::Control& sender) {
+    c_.p.DecalageVertiTexteOvrette = LitNombre(sender.stringValue());
+    PANMiseAjourDecalageY(c_);
+    SimuleAppuiToucheFn(c_);
+}
+
+void OvrettesDialogue::PANzoneIncrementCBP(ui::Control& sender) {
+    c_.p.IncrementNbr = Entier(sender.stringValue());
+}
+
+void OvrettesDialogue::PANlisteTypeTexteCBP(ui::Control& sender) {
+    const int choix = sender.selectedIndex();
+    if (choix == 1 && c_.p.FlagAuto) {
+        c_.p.FlagAuto = false;
+        MontreTypeTexte(c_);
+        // The first preset as the free-texts dialog holds it, when it is there.
+        const ui::Control* premier = Controle("MODtexteLibreUn");
+        DefinirTexteLibre(c_, premier ? premier->stringValue() : c_.p.PtrTexteLibre1);
+    } else if (choix == 0 && !c_.p.FlagAuto) {
+        c_.p.FlagAuto = true;
+        MontreTypeTexte(c_);
+    }
+}
+
+void OvrettesDialogue::PANzoneTexteLibreCBP(ui::Control& sender) {
+    if (sender.selectedIndex() == kItemModifierTextesLibres) {
+        if (c_.c.GdialogueMOD)
+            c_.c.GdialogueMOD->makeKeyAndOrderFront();
+        // The combo keeps showing the free text in use, not the item's title.
+        if (c_.p.PtrTexteLibre && c_.coque.Toolkit)
+            sender.setStringValue(c_.coque.Toolkit->fromMacRoman(*c_.p.PtrTexteLibre));
+    } else {
+        DefinirTexteLibre(c_, sender.stringValue());
+    }
+    SimuleAppuiToucheFn(c_);
+}
+
+void OvrettesDialogue::PANnomsPolicesCBP(ui::Control& sender) {
+    c_.p.NumeroPolice = sender.selectedIndex() - c_.p.KPOLICE;
+    SimuleAppuiToucheFn(c_);
+}
+
+void OvrettesDialogue::PANbrenxCBP(ui::Control&) {
+    Contexte& c = c_;
+    Controles& k = c.c;
+    Parametres& p = c.p;
+    p.Epaisseur = p.EpaisseurDefaut;
+    PANMiseAjourZoneEpaisseur(c);
+    p.Zoom = p.ZoomDefaut;
+    PANMiseAjourZoneZoom(c);
+    p.FlechesPoints = p.FlechesPointsDefaut;
+    Redessine(k.GmotZoomNSView);
+    p.NumeroFleche = p.NumeroFlecheDefaut;
+    ActivePointesOuPoints(c);
+    PointesParDefaut(c, p.NumeroFleche);
+    p.DecalageHorizTexteOvrette = p.DecalageHorizTexteOvretteDefaut;
+    p.DecalageVertiTexteOvrette = p.DecalageVertiTexteOvretteDefaut;
+    PANMiseAjourDecalageX(c);
+    PANMiseAjourDecalageY(c);
+    PANMiseAjourZoneAttache(c, p.LongueurAttacheDefaut);
+    p.MargeHoriz = p.MargeHorizDefaut;
+    p.MargeVerti = p.MargeVertiDefaut;
+    PANmiseAjourZoneMargeHoriz(c);
+    PANmiseAjourZoneMargeVerti(c);
+    p.AngleHampe[0] = 45;
+    Degres(k.GzoneAngleHampe, p.AngleHampe[0], p);
+    p.NumeroPolice = p.NumeroPoliceDefaut;
+    if (k.GlistePolices)
+        k.GlistePolices->selectItem(p.NumeroPoliceDefaut + p.KPOLICE);
+    p.Corps = p.CorpsDefaut;
+    PANmiseAjourZoneCorps(c);
+    p.NumeroOvr = p.NumeroOvrDefaut;
+    ActiveOvrettes(c);
+    // The fixed texts as the preferences dialog holds them, when it is there.
+    const ui::Control* avant = Controle("PREtexteAvant");
+    const ui::Control* apres = Controle("PREtexteApres");
+    Texte(k.GzoneTexteAvant, avant ? TexteDe(avant) : p.PtrTexteAvantDefaut);
+    Texte(k.GzoneTexteApres, apres ? TexteDe(apres) : p.PtrTexteApresDefaut);
+    MontreTypeTexte(c);
+    Redessine(k.GmotZoomNSView);
+    SimuleAppuiToucheFn(c);
+}
+
+void OvrettesDialogue::PANurlCBP(ui::Control&) {
+    if (c_.coque.Toolkit)
+        c_.coque.Toolkit->openURL(kAdresseFabricant);
+}
+
+void OvrettesDialogue::PANaideAvant(ui::Control&) {
+    Controles& k = c_.c;
+    --PageAide;
+    if (PageAide > 1) {
+        Bulle(k.GaidePageAvant, "Page précédente de l'aide.");
+        Actif(k.GaidePageAvant, true);
+    } else {
+        Bulle(k.GaidePageAvant, "Première page de l'aide.");
+        Actif(k.GaidePageAvant, false);
+        PageAide = 1;
+    }
+    Bulle(k.GaidePageApres, "Page suivante de l'aide.");
+    Actif(k.GaidePageApres, true);
+    TexteAide();
+}
+
+void OvrettesDialogue::PANaideApres(ui::Control&) {
+    Controles& k = c_.c;
+    ++PageAide;
+    if (PageAide < NbrPages) {
+        Bulle(k.GaidePageApres, "Page suivante de l'aide.");
+        Actif(k.GaidePageApres, true);
+    } else {
+        Bulle(k.GaidePageApres, "Dernière page de l'aide.");
+        Actif(k.GaidePageApres, false);
+        PageAide = NbrPages;
+    }
+    Bulle(k.GaidePageAvant, "Page précédente de l'aide.");
+    Actif(k.GaidePageAvant, true);
+    TexteAide();
+}
+
+// The colour dialog's own initialisation follows its bringing to the front
+// once the dialog belongs to the interface.
+void OvrettesDialogue::PANappelDialCouleurCBP(ui::Control&) {
+    if (c_.c.GdialogueCOU)
+        c_.c.GdialogueCOU->makeKeyAndOrderFront();
+}
+
+void OvrettesDialogue::BidonAcquisitionOvrCBP(ui::Control&) {
+    ActiveOutil(c_);
+    for (const auto& [nom, outlet] : outlets_)
+        PublieControle(c_.c, nom, outlet);
+}
+
+void OvrettesDialogue::BidonActiveOutilOvrCBP(ui::Control&) {
+    ActiveOutil(c_);
+}

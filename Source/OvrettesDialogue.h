@@ -1,0 +1,137 @@
+#pragma once
+// The controller of the interface file "OvrettesDialogue": the panel's
+// outlets and actions (prefix PAN, and the end-kind buttons), the panel's
+// creation, its initialisation from the preference defaults, and its paged
+// help. The dialogs' outlets and actions join it with each dialog.
+//
+// The panel shows and edits current values only: nothing it changes is
+// stored. After a change that alters the label in progress, it asks for a
+// redraw through the key-press nudge.
+
+#include "Source/Contexte.h"
+#include "Source/OvrettesMenu.h"
+#include "host/ui/Interface.h"
+
+#include <map>
+#include <memory>
+#include <string>
+
+// The maker's page that the link button opens, and what the buttons say.
+inline constexpr const char* kAdresseFabricant = "https://ovrettes.example.org/";
+inline constexpr const char* kBulleUrl =
+    "Brenx-Ovrettes, de Brenx : le mode d'emploi sur ovrettes.example.org.";
+inline constexpr const char* kBulleBrenx =
+    "Brenx : la prochaine ovrette reprend les réglages des préférences.";
+
+// The help has this many pages; the text of page n (1 … 13), "" for another
+// number. Each page begins with its title in capitals and an empty line;
+// lines end with carriage returns.
+inline constexpr int kNombrePagesAide = 13;
+const char* TexteAidePage(int page);
+
+// Display routines: each formats one current value into its field (none
+// when the field is not published). Points and degrees: two decimals
+// without trailing zeros, the unit, the decimal comma; the size: "%g" and
+// "%", with the comma.
+void PANMiseAjourZoneZoom(Contexte& c);
+void PANMiseAjourZoneEpaisseur(Contexte& c);
+void PANmiseAjourZoneCorps(Contexte& c);
+void PANmiseAjourZoneMargeHoriz(Contexte& c);
+void PANmiseAjourZoneMargeVerti(Contexte& c);
+void PANMiseAjourDecalageX(Contexte& c);
+void PANMiseAjourDecalageY(Contexte& c);
+// The attach and leader lengths are shown in millimetres, with a point.
+void PANMiseAjourZoneAttache(Contexte& c, double millimetres);
+void PANMiseAjourZoneLongueurHampe(Contexte& c, double millimetres);
+
+// The frame-kind buttons for NumeroOvr and Radius.
+void ActiveOvrettes(Contexte& c);
+// The leader-kind buttons for TypeHampes; the angle and attach fields are
+// enabled only for oblique leaders.
+void ActiveTypeHampes(Contexte& c);
+// The end-kind buttons for FlechesPoints and NumeroFleche.
+inline void ActivePointesOuPoints(Contexte& c) {
+    MontreFlechesOuPoints(c);
+}
+
+// The tooltip of the attach field and of its word-button for a leader kind
+// (0 oblique, 1 horizontal, 2 vertical); null for another kind.
+const char* BulleAttache(ai::int32 typeHampes);
+
+class OvrettesDialogue final : public ui::Controller {
+public:
+    explicit OvrettesDialogue(Contexte& c) : c_(c) {}
+    virtual ~OvrettesDialogue() = default;
+    OvrettesDialogue(const OvrettesDialogue&) = delete;
+    OvrettesDialogue& operator=(const OvrettesDialogue&) = delete;
+
+    // ui::Controller. Outlets are kept until BidonAcquisitionOvrCBP: publishes
+    // them; the drawn views and the field delegate come from views/.
+    void bindOutlet(const std::string& name, const ui::Outlet& outlet) override;
+    void action(const std::string& name, ui::Control& sender) override;
+    std::unique_ptr<ui::DrawnView> createView(const std::string& className) override;
+    std::unique_ptr<ui::TextCommandDelegate>
+    createTextDelegate(const std::string& className) override;
+    // The panel's creation: the label tool made current and the handles
+    // published, the cursors, the dialogs' positions and initialisations,
+    // PANinit, and the passive state until the tool is selected.
+    void awakeFromLoad() override;
+
+    // The panel from the preference defaults and the host (fonts, theme,
+    // path style), its tooltips and its first help page.
+    void PANinit();
+    // The host's fonts into PANlistePolices; NumeroPolice from its default.
+    void PANrechercheNomsPolices();
+    // PageAide's text into PANaide, and "page/count" into PANnumeroPage.
+    void TexteAide();
+
+    // Actions, by the names the interface file gives them.
+    void PANOvrSansCBP(ui::Control& sender);
+    void PANOvrRectCBP(ui::Control& sender);
+    void PANOvrCercleCBP(ui::Control& sender);
+    void PANOvrTriangleCBP(ui::Control& sender);
+    void PANOvrEditableCBP(ui::Control& sender);
+    void PANHampesClassiquesCBP(ui::Control& sender);
+    void PANHampesHorizontalesCBP(ui::Control& sender);
+    void PANHampesVerticalesCBP(ui::Control& sender);
+    void FlElegantCBP(ui::Control& sender);
+    void FlVecteurCBP(ui::Control& sender);
+    void FlPleineCBP(ui::Control& sender);
+    void FlCreuseCBP(ui::Control& sender);
+    void FlEditableCBP(ui::Control& sender);
+    void PANzoomCBP(ui::Control& sender);
+    void PANstepperPlusZoomCBP(ui::Control& sender);
+    void PANstepperMoinsZoomCBP(ui::Control& sender);
+    void PANepaisCBP(ui::Control& sender);
+    void PANcorpsCBP(ui::Control& sender);
+    void PANattacheCBP(ui::Control& sender);
+    void PANlongueurHampeCBP(ui::Control& sender);
+    void PANangleHampeCBP(ui::Control& sender);
+    void PANzoneMargeHorizCBP(ui::Control& sender);
+    void PANzoneMargeVertiCBP(ui::Control& sender);
+    void PANdecalageXCBP(ui::Control& sender);
+    void PANdecalageYCBP(ui::Control& sender);
+    void PANzoneIncrementCBP(ui::Control& sender);
+    void PANlisteTypeTexteCBP(ui::Control& sender);
+    void PANzoneTexteLibreCBP(ui::Control& sender);
+    void PANnomsPolicesCBP(ui::Control& sender);
+    void PANbrenxCBP(ui::Control& sender);
+    void PANurlCBP(ui::Control& sender);
+    void PANaideAvant(ui::Control& sender);
+    void PANaideApres(ui::Control& sender);
+    void PANappelDialCouleurCBP(ui::Control& sender);
+    void BidonAcquisitionOvrCBP(ui::Control& sender);
+    void BidonActiveOutilOvrCBP(ui::Control& sender);
+
+private:
+    // The dialogs' own initialisations, in the order the panel's creation
+    // runs them.
+    void InitialiseDialogues();
+    // An outlet's control, null when the file has no control of that name.
+    ui::Control* Controle(const std::string& nom) const;
+
+    Contexte& c_;
+    std::map<std::string, ui::Outlet> outlets_;
+    ai::int16 PageAide = 1;
+    ai::int16 NbrPages = kNombrePagesAide;
+};

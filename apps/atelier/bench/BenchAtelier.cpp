@@ -1,0 +1,120 @@
+// The desktop application's drag: one drag event of the label tool over a
+// document of 10 000 paths, the host's and plug-in's work and the repaint
+// it causes; beside it, the whole-window repaint that partial repainting
+// spares.
+
+#include "apps/atelier/Atelier.h"
+#include "apps/atelier/MainWindow.h"
+#include "platform/document/Document.h"
+#include "platform/qt/DocumentCanvas.h"
+#include "tests/atelier/plugin/PluginAtelier.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <memory>
+#include <functional>
+#include <random>
+
+namespace {
+
+class Desk {
+public:
+    explicit Desk(int paths) {
+        char pattern[] = "/tmp/ovrettes-bench-XXXXXX";
+        folder_ = mkdtemp(pattern);
+        atelier_test::writeInterface(folder_);
+        platform::HostOptions options;
+        options.fonts = OVRETTES_TEST_FONTS;
+        options.resources = folder_;
+        options.preferences = folder_ / "preferences.json";
+        atelier_ = std::make_unique<platform::Atelier>(options);
+        fill(paths);
+        atelier_->history().reset();
+        window_ = std::make_unique<platform::MainWindow>(*atelier_);
+        window_->resize(1200, 900);
+        atelier_->host().addPlugin(atelier_test::PluginAtelierMain, "Essai");
+        atelier_->host().start();
+        window_->pluginsStarted();
+        window_->show();
+        window_->selectTool(atelier_test::kToolTitle);
+        QApplication::processEvents();
+    }
+    ~Desk() {
+        window_.reset();
+        atelier_->host().shutdown();
+        atelier_.reset();
+        std::filesystem::remove_all(folder_);
+    }
+
+    platform::DocumentCanvas& canvas() { return window_->canvas(); }
+
+    void mouse(QEvent::Type type, QPoint at) {
+        const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent event(type, QPointF(at), canvas().mapToGlobal(QPointF(at)), button, held,
+                          Qt::NoModifier);
+        QApplication::sendEvent(&canvas(), &event);
+    }
+
+private:
+    // Small stroked and filled paths all over the page.
+    void fill(int paths) {
+        platform::Document& doc = atelier_->host().document();
+        std::mt19937 random(11);
+        std::uniform_real_distribution<float> h(0, 580), v(0, 830), d(2, 14);
+        for (int i = 0; i < paths; ++i) {
+            const platform::ArtId id = doc.newArt(ai::ArtType::Path, ai::PaintOrder::AboveAll, {});
+            const ai::RealPoint p{h(random), v(random)};
+            auto corner = [](float x, float y) {
+                return ai::PathSegment{{x, y}, {x, y}, {x, y}, true};
+            };
+            doc.setSegments(id, {corner(p.h, p.v), corner(p.h + d(random), p.v + d(random)),
+                                 corner(p.h - d(random), p.v + d(random))});
+            doc.setClosed(id, true);
+        }
+    }
+
+    std::filesystem::path folder_;
+    std::unique_ptr<platform::Atelier> atelier_;
+    std::unique_ptr<platform::MainWindow> window_;
+};
+
+void dragWithRepaint(benchmark::State& state, Desk& d) {
+    const QPoint from(400, 420);
+    d.mouse(QEvent::MouseButtonPress, from);
+    int step = 0;
+    for (auto _ : state) {
+        const QPoint at = from + QPoint(60 + step % 40, -40 - step % 30);
+        ++step;
+        d.mouse(QEvent::MouseMove, at);
+        d.canvas().repaint(d.canvas().lastDamage());
+    }
+    d.mouse(QEvent::MouseButtonRelease, from + QPoint(60, -40));
+}
+
+void fullRepaint(benchmark::State& state, Desk& d) {
+    for (auto _ : state)
+        d.canvas().repaint();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    {
+        Desk desk(10000); // made once: filling the document dwarfs a drag
+        benchmark::RegisterBenchmark("DragWithRepaint/10000paths", dragWithRepaint, std::ref(desk))
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("FullRepaint/10000paths", fullRepaint, std::ref(desk))
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RunSpecifiedBenchmarks();
+    }
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,115 @@
+// The document canvas: mouse gestures become the current tool's messages,
+// with the cursor in document points through the host's view and the
+// modifiers as the host counts them.
+
+#include "AtelierFixture.h"
+
+#include "host/Messages.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+
+namespace atelier_test {
+namespace {
+
+TEST(Canvas, ALabelDrawnWithTheMouseIsTheLabelOfTheSameToolMessages) {
+    const QPoint from(300, 250);
+    const QPoint to(420, 180);
+    Session mouse;
+    mouse.drawLabel(from, to);
+
+    Session messages;
+    messages.host().toolEvent(ai::kSelectorAITrackToolCursor, messages.point(from), 0);
+    messages.host().toolEvent(ai::kSelectorAIToolMouseDown, messages.point(from), 0);
+    for (int i = 1; i <= 3; ++i) {
+        messages.wait(0.2);
+        messages.host().toolEvent(ai::kSelectorAIToolMouseDrag,
+                                  messages.point(from + (to - from) * i / 3), 0);
+    }
+    messages.host().toolEvent(ai::kSelectorAIToolMouseUp, messages.point(to), 0);
+
+    const nlohmann::json drawn = mouse.dump();
+    EXPECT_EQ(drawn, messages.dump());
+    const nlohmann::json& label = drawn["layers"][0]["art"][0];
+    ASSERT_EQ(label["name"], "Essai 1");
+    // The leader (the label's open path) runs from the pressed point to the released one.
+    nlohmann::json leader;
+    for (const nlohmann::json& child : label["children"])
+        if (child["type"] == "path" && child["closed"] == false)
+            leader = child["segments"];
+    ASSERT_EQ(leader.size(), 2u);
+    const ai::RealPoint start = mouse.point(from);
+    const ai::RealPoint end = mouse.point(to);
+    EXPECT_EQ(leader[0]["p"][0].get<float>(), start.h);
+    EXPECT_EQ(leader[0]["p"][1].get<float>(), start.v);
+    EXPECT_EQ(leader[1]["p"][0].get<float>(), end.h);
+    EXPECT_EQ(leader[1]["p"][1].get<float>(), end.v);
+}
+
+TEST(Canvas, TheViewMapsPixelsAsThePictureShowsThem) {
+    Session s;
+    // Zoomed and scrolled, a press still lands on the document point under it.
+    s.canvas().setZoom(2.5);
+    s.canvas().scrollBy(QPointF(-37, 21));
+    const QPoint at(333, 222);
+    QTest::mousePress(&s.canvas(), Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseRelease(&s.canvas(), Qt::LeftButton, Qt::NoModifier, at);
+    const ai::RealPoint p = s.point(at);
+    EXPECT_EQ(s.pixel(p), at);
+    char expected[64];
+    std::snprintf(expected, sizeof expected, "AI Mouse Down %g %g 0x0000", p.h, p.v);
+    EXPECT_EQ(s.logged("AI Mouse Down").size(), 1u);
+    EXPECT_EQ(s.logged(expected).size(), 1u) << expected;
+}
+
+struct ModifierCase {
+    Qt::KeyboardModifiers qt;
+    const char* bits;
+};
+
+class CanvasModifiers : public ::testing::TestWithParam<ModifierCase> {};
+
+TEST_P(CanvasModifiers, ReachTheToolAsTheHostsBits) {
+    Session s;
+    const QPoint at(200, 200);
+    QTest::mousePress(&s.canvas(), Qt::LeftButton, GetParam().qt, at);
+    QTest::mouseRelease(&s.canvas(), Qt::LeftButton, GetParam().qt, at);
+    const std::vector<std::string> down = s.logged("AI Mouse Down");
+    ASSERT_EQ(down.size(), 1u);
+    EXPECT_NE(down[0].find(GetParam().bits), std::string::npos) << down[0];
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, CanvasModifiers,
+    ::testing::Values(ModifierCase{Qt::NoModifier, "0x0000"},
+                      ModifierCase{Qt::ControlModifier, "0x0100"}, // Command
+                      ModifierCase{Qt::ShiftModifier, "0x0200"},
+                      ModifierCase{Qt::AltModifier, "0x0800"},  // Option
+                      ModifierCase{Qt::MetaModifier, "0x1000"}, // Control
+                      ModifierCase{Qt::ControlModifier | Qt::ShiftModifier, "0x0300"}));
+
+TEST(Canvas, HoveringShowsTheToolsCursorAndInformation) {
+    Session s;
+    QTest::mouseMove(&s.canvas(), QPoint(250, 260));
+    const QCursor cursor = s.canvas().cursor();
+    EXPECT_EQ(cursor.shape(), Qt::BitmapCursor);
+    EXPECT_EQ(cursor.hotSpot(), QPoint(8, 8));
+    EXPECT_TRUE(s.window().toolInfo()->text().contains(QStringLiteral("sur \"essai\"")));
+    const ai::RealPoint p = s.point(QPoint(250, 260));
+    EXPECT_TRUE(s.window().toolInfo()->text().contains(
+        QString::number(p.h, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(','))));
+}
+
+TEST(Canvas, AModifierPressedOverTheDocumentIsNewsToTheTool) {
+    Session s;
+    QPoint at(240, 240);
+    QTest::mousePress(&s.canvas(), Qt::LeftButton, Qt::NoModifier, at);
+    QTest::keyPress(&s.canvas(), Qt::Key_Shift);
+    const std::vector<std::string> drags = s.logged("AI Mouse Drag");
+    ASSERT_EQ(drags.size(), 1u);
+    EXPECT_NE(drags[0].find("0x0200"), std::string::npos) << drags[0];
+    QTest::mouseRelease(&s.canvas(), Qt::LeftButton, Qt::ShiftModifier, at);
+}
+
+} // namespace
+} // namespace atelier_test

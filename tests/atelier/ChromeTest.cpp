@@ -1,0 +1,87 @@
+// The host's chrome: the tool palette, the menus with the plug-in's items,
+// the layers panel.
+
+#include "AtelierFixture.h"
+
+#include "apps/atelier/LayersPanel.h"
+#include "platform/shell/Tools.h"
+
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolBar>
+#include <QTreeWidget>
+
+namespace atelier_test {
+namespace {
+
+QStringList texts(const QList<QAction*>& actions) {
+    QStringList out;
+    for (QAction* a : actions)
+        if (!a->isSeparator())
+            out << a->text();
+    return out;
+}
+
+QMenu* menu(Session& s, const QString& title) {
+    for (QAction* a : s.window().menuBar()->actions())
+        if (a->text().remove(QLatin1Char('&')) == title) {
+            emit a->menu()->aboutToShow();
+            return a->menu();
+        }
+    return nullptr;
+}
+
+TEST(Chrome, ThePaletteHoldsTheHostsToolsAndThePlugInsOne) {
+    Session s;
+    const QStringList tools = texts(s.window().toolPalette()->actions());
+    EXPECT_EQ(tools.front(), QStringLiteral("Adobe Select Tool"));
+    EXPECT_TRUE(tools.contains(QStringLiteral("Adobe Eyedropper Tool")));
+    ASSERT_EQ(tools.back(), QString::fromLatin1(kToolTitle));
+    QAction* select = s.window().toolPalette()->actions().front();
+    select->trigger();
+    EXPECT_EQ(s.host().tools().tool(s.host().tools().current())->record.title, "Adobe Select Tool");
+    EXPECT_EQ(s.logged("AI Deselect").size(), 1u);
+    EXPECT_TRUE(select->isChecked());
+    // With a host tool current, the document hears nothing from the mouse.
+    QTest::mouseClick(&s.canvas(), Qt::LeftButton, Qt::NoModifier, QPoint(200, 200));
+    EXPECT_TRUE(s.logged("AI Mouse Down").empty());
+}
+
+TEST(Chrome, TheMenusHoldThePlugInsItems) {
+    Session s;
+    QMenu* window = menu(s, QStringLiteral("Fenêtre"));
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(texts(window->actions()).contains(QStringLiteral("Essai modal…")));
+    QMenu* help = menu(s, QStringLiteral("Aide"));
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(texts(help->actions()).contains(QStringLiteral("À propos d'Ovrettes Atelier…")));
+}
+
+TEST(Chrome, TheLayersPanelMakesShowsLocksAndColoursLayers) {
+    Session s;
+    platform::Document& doc = s.host().document();
+    platform::LayersPanel& layers = s.window().layers();
+    layers.newLayer();
+    ASSERT_EQ(doc.layerCount(), 2u);
+    EXPECT_EQ(doc.currentLayer(), doc.layerAt(0).id);
+    EXPECT_EQ(layers.list()->topLevelItem(0)->text(3), QString::fromStdString(doc.layerAt(0).title));
+    // The check boxes of a row are the layer's visibility and lock.
+    QTreeWidgetItem* back = layers.list()->topLevelItem(1);
+    back->setCheckState(0, Qt::Unchecked);
+    EXPECT_FALSE(doc.layerAt(1).visible);
+    back->setCheckState(1, Qt::Checked);
+    EXPECT_TRUE(doc.layerAt(1).locked);
+    layers.list()->setCurrentItem(back);
+    EXPECT_EQ(doc.currentLayer(), doc.layerAt(1).id);
+    layers.setColor(doc.layerAt(1).id, {1, 0, 0});
+    EXPECT_EQ(doc.layerAt(1).color, (platform::Rgb{1, 0, 0}));
+    // Each of them is a step of its own.
+    EXPECT_EQ(s.atelier().history().steps(), 5u);
+    for (int i = 0; i < 3; ++i) // the colour, the current layer, the lock
+        s.window().undo();
+    EXPECT_FALSE(doc.layerAt(1).locked);
+    EXPECT_FALSE(layers.list()->topLevelItem(1)->checkState(1) == Qt::Checked);
+}
+
+} // namespace
+} // namespace atelier_test

@@ -1,0 +1,118 @@
+// Modal dialogs: while the plug-in runs one, the nested loop takes Qt's
+// events; the dialog is application-modal and nothing else reaches the
+// host until its OK or Cancel ends the run.
+
+#include "AtelierFixture.h"
+
+#include "host/Messages.h"
+
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTimer>
+
+#include <functional>
+
+namespace atelier_test {
+namespace {
+
+struct ModalCase {
+    const char* name;
+    std::function<void(Session&)> open; // what starts the dialog
+    bool confirm;                       // OK (else Escape, the Cancel button's key)
+};
+
+class Modal : public ::testing::TestWithParam<ModalCase> {};
+
+TEST_P(Modal, BlocksThePanelAndTheDocumentUntilItCloses) {
+    Session s;
+    const ModalCase& c = GetParam();
+    bool ran = false;
+    QTimer::singleShot(0, [&] {
+        ran = true;
+        QWidget* dialog = s.window().toolkit().windowFor(s.model().window("ESSdialogue"));
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_EQ(dialog->windowModality(), Qt::ApplicationModal);
+        EXPECT_EQ(s.model().modalDepth(), 1);
+        // The panel and the document hear nothing meanwhile.
+        QTest::mouseClick(s.widget<QPushButton>("ESSappliquer"), Qt::LeftButton);
+        EXPECT_FALSE(s.window().toolkit().commit(s.model().view("ESSepaisseur"), "9 pt"));
+        QTest::mousePress(&s.canvas(), Qt::LeftButton, Qt::NoModifier, QPoint(200, 200));
+        QTest::mouseRelease(&s.canvas(), Qt::LeftButton, Qt::NoModifier, QPoint(200, 200));
+        EXPECT_FALSE(s.window().chooseHostMenu("Essai modal\u2026"));
+        auto* field = s.widget<QLineEdit>("ESSdialogueChamp");
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, QStringLiteral("7"));
+        if (c.confirm)
+            QTest::mouseClick(s.widget<QPushButton>("ESSok"), Qt::LeftButton);
+        else
+            QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+    c.open(s);
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(s.model().modalDepth(), 0);
+    EXPECT_EQ(s.logged("modal fini").size(), 1u);
+    EXPECT_TRUE(s.logged("ESSappliquerCBP").empty());
+    EXPECT_TRUE(s.logged("AI Mouse Down").empty());
+    EXPECT_EQ(s.model().view("ESSepaisseur").stringValue(), c.confirm ? "7 pt" : "1 pt");
+    EXPECT_FALSE(s.window().toolkit().windowFor(s.model().window("ESSdialogue"))->isVisible());
+    // Once it is closed the panel works again.
+    QTest::mouseClick(s.widget<QPushButton>("ESSappliquer"), Qt::LeftButton);
+    EXPECT_EQ(s.logged("ESSappliquerCBP").size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dialog, Modal,
+    ::testing::Values(
+        ModalCase{"ButtonThenOk",
+                  [](Session& s) {
+                      QTest::mouseClick(s.widget<QPushButton>("ESSmodal"), Qt::LeftButton);
+                  },
+                  true},
+        ModalCase{"FlyOutThenEscape",
+                  [](Session& s) { s.window().panelWindow(kPanelId)->chooseItem(3); }, false},
+        ModalCase{"HostMenuThenOk",
+                  [](Session& s) { EXPECT_TRUE(s.window().chooseHostMenu("Essai modal\u2026")); },
+                  true}),
+    [](const ::testing::TestParamInfo<ModalCase>& info) { return info.param.name; });
+
+TEST(Modal, ReturnInAFieldCommitsItAndPressesTheDefaultButton) {
+    Session s;
+    QTimer::singleShot(0, [&] {
+        auto* field = s.widget<QLineEdit>("ESSdialogueChamp");
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, QStringLiteral("12"));
+        QTest::keyClick(field, Qt::Key_Return);
+    });
+    QTest::mouseClick(s.widget<QPushButton>("ESSmodal"), Qt::LeftButton);
+    const std::vector<std::string> field = s.logged("action ESSdialogueChampCBP:");
+    ASSERT_EQ(field.size(), 1u);
+    EXPECT_NE(field[0].find("12"), std::string::npos);
+    EXPECT_EQ(s.logged("action ESSok:").size(), 1u);
+    EXPECT_EQ(s.model().view("ESSepaisseur").stringValue(), "12 pt");
+}
+
+TEST(Modal, DialogFramesCountFromTheBottomOfTheScreen) {
+    Session s;
+    const ui::Rect screen = s.model().mainScreenVisibleFrame();
+    QWidget* dialog = s.window().toolkit().windowFor(s.model().window("ESSdialogue"));
+    ASSERT_NE(dialog, nullptr);
+    const ui::Rect frame = s.model().window("ESSdialogue").frame();
+    const QScreen* qscreen = QGuiApplication::primaryScreen();
+    EXPECT_EQ(dialog->geometry().top(),
+              qscreen->geometry().height() - static_cast<int>(frame.origin.y + frame.size.height));
+    EXPECT_EQ(dialog->geometry().left(), static_cast<int>(frame.origin.x));
+    EXPECT_EQ(screen.size.height, qscreen->availableGeometry().height());
+    // Where the user puts it is where the model has it.
+    s.model().window("ESSdialogue").makeKeyAndOrderFront();
+    s.window().toolkit().flush();
+    dialog->move(dialog->x() + 30, dialog->y() + 20);
+    EXPECT_EQ(s.model().window("ESSdialogue").frame().origin,
+              (ui::Point{frame.origin.x + 30, frame.origin.y - 20}));
+}
+
+} // namespace
+} // namespace atelier_test

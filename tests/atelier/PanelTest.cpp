@@ -1,0 +1,161 @@
+// The plug-in's panel: every control is a real Qt widget, and what the user
+// does to it reaches the toolkit model as the model's own gesture
+// operations; the model's changes come back to the widgets.
+
+#include "AtelierFixture.h"
+
+#include "platform/shell/Panels.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace atelier_test {
+namespace {
+
+const char* const kControls[] = {"ESSepaisseur", "ESSnom",   "ESSappliquer", "ESSbascule",
+                                 "ESSliste",     "ESScombo", "ESSmatrice",   "ESSglissiere",
+                                 "ESSvue"};
+
+// What the model holds for every control, and what the plug-in heard.
+std::vector<std::string> state(Session& s) {
+    std::vector<std::string> lines;
+    for (const char* outlet : kControls)
+        lines.push_back(s.model().describe(s.model().view(outlet)));
+    lines.push_back("valeur " + std::to_string(s.model().view("ESSglissiere").doubleValue()));
+    for (const std::string& line : s.host().journal().lines())
+        if (line.find("action") != std::string::npos || line.find("touche") != std::string::npos ||
+            line.find("vue") != std::string::npos)
+            lines.push_back(line);
+    return lines;
+}
+
+void type(QLineEdit* field, const QString& text) {
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClicks(field, text);
+}
+
+TEST(Panel, WidgetGesturesChangeTheModelAsItsGestureOperationsDo) {
+    Session widgets;
+    type(widgets.widget<QLineEdit>("ESSepaisseur"), QStringLiteral("4"));
+    QTest::keyClick(widgets.widget<QLineEdit>("ESSepaisseur"), Qt::Key_Return);
+    QTest::keyClick(widgets.widget<QLineEdit>("ESSepaisseur"), Qt::Key_Up);
+    QTest::keyClick(widgets.widget<QLineEdit>("ESSepaisseur"), Qt::Key_Up, Qt::ShiftModifier);
+    QTest::keyClick(widgets.widget<QLineEdit>("ESSepaisseur"), Qt::Key_Tab);
+    // Typed, then left by Shift-Tab: the edit is committed first.
+    type(widgets.widget<QLineEdit>("ESSnom"), QStringLiteral("Autre"));
+    QTest::keyClick(widgets.widget<QLineEdit>("ESSnom"), Qt::Key_Backtab, Qt::ShiftModifier);
+    QTest::mouseClick(widgets.widget<QCheckBox>("ESSbascule"), Qt::LeftButton);
+    QTest::mouseClick(widgets.widget<QPushButton>("ESSappliquer"), Qt::LeftButton, Qt::ControlModifier);
+    QTest::keyClick(widgets.widget<QComboBox>("ESSliste"), Qt::Key_Down);
+    auto* combo = widgets.widget<QComboBox>("ESScombo");
+    combo->setFocus();
+    combo->lineEdit()->selectAll();
+    QTest::keyClicks(combo->lineEdit(), QStringLiteral("Deux"));
+    QTest::keyClick(combo, Qt::Key_Return);
+    QWidget* matrix = widgets.widget("ESSmatrice");
+    QTest::mouseClick(matrix->findChildren<QRadioButton*>().at(2), Qt::LeftButton);
+    QWidget* slider = widgets.widget("ESSglissiere");
+    QTest::mouseClick(slider, Qt::LeftButton, Qt::NoModifier, QPoint(slider->width() / 2, 5));
+    QTest::mouseClick(widgets.widget("ESSvue"), Qt::LeftButton, Qt::ShiftModifier, QPoint(10, 12));
+
+    Session model;
+    platform::ToolkitModel& m = model.model();
+    m.enterText(m.view("ESSepaisseur"), "4");
+    m.keyCommand(m.view("ESSepaisseur"), ui::TextCommand::MoveUp);
+    m.keyCommand(m.view("ESSepaisseur"), ui::TextCommand::MoveUpAndModifySelection);
+    m.keyCommand(m.view("ESSepaisseur"), ui::TextCommand::InsertTab);
+    m.enterText(m.view("ESSnom"), "Autre");
+    m.keyCommand(m.view("ESSnom"), ui::TextCommand::InsertBacktab);
+    m.click(m.view("ESSbascule"));
+    m.click(m.view("ESSappliquer"), ui::kCommandKey);
+    m.choose(m.view("ESSliste"), 1);
+    m.enterText(m.view("ESScombo"), "Deux");
+    m.choose(m.view("ESSmatrice"), 2);
+    m.slide(m.view("ESSglissiere"), 5);
+    m.mouse(m.view("ESSvue"), platform::MouseKind::Down, {10, 20}, ui::kShiftKey);
+    m.mouse(m.view("ESSvue"), platform::MouseKind::Up, {10, 20}, ui::kShiftKey);
+
+    EXPECT_EQ(state(widgets), state(model));
+    EXPECT_EQ(m.view("ESSepaisseur").stringValue(), "15 pt");
+    EXPECT_TRUE(m.view("ESScombo").hasFocus());
+    EXPECT_EQ(m.view("ESSliste").selectedIndex(), 1);
+}
+
+TEST(Panel, TheWidgetsFollowTheModel) {
+    Session s;
+    platform::Widget& field = s.model().view("ESSepaisseur");
+    field.setStringValue("7 pt");
+    field.setEnabled(false);
+    field.setToolTip("Sept");
+    s.model().view("ESSliste").selectItem(1);
+    s.model().view("ESSbascule").setState(1);
+    s.model().view("ESSmatrice").setHidden(true);
+    QApplication::processEvents();
+    auto* edit = s.widget<QLineEdit>("ESSepaisseur");
+    EXPECT_EQ(edit->text(), QStringLiteral("7 pt"));
+    EXPECT_FALSE(edit->isEnabled());
+    EXPECT_EQ(edit->toolTip(), QStringLiteral("Sept"));
+    EXPECT_EQ(s.widget<QComboBox>("ESSliste")->currentIndex(), 1);
+    EXPECT_TRUE(s.widget<QCheckBox>("ESSbascule")->isChecked());
+    EXPECT_FALSE(s.widget("ESSmatrice")->isVisible());
+    // A disabled field takes no typing into the model.
+    EXPECT_FALSE(s.window().toolkit().commit(field, "9 pt"));
+    EXPECT_EQ(field.stringValue(), "7 pt");
+}
+
+TEST(Panel, ControlsStandWhereTheirFramesSay) {
+    Session s;
+    // Frames count upwards from the bottom of the panel's 150-point view.
+    const QRect field = s.widget("ESSepaisseur")->geometry();
+    EXPECT_EQ(field, QRect(8, 150 - 102 - 22, 70, 22));
+    platform::PanelWindow* panel = s.window().panelWindow(kPanelId);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_EQ(panel->content()->size(), QSize(220, 150));
+    EXPECT_EQ(panel->windowTitle(), QStringLiteral("Essai"));
+}
+
+TEST(Panel, TheFlyOutMenuReachesThePlugIn) {
+    Session s;
+    platform::PanelWindow* panel = s.window().panelWindow(kPanelId);
+    ASSERT_NE(panel, nullptr);
+    emit panel->flyoutMenu()->aboutToShow();
+    QStringList items;
+    for (QAction* action : panel->flyoutMenu()->actions())
+        items << (action->isSeparator() ? QStringLiteral("-") : action->text());
+    EXPECT_EQ(items, QStringList({QStringLiteral("Épaisseur 3"), QStringLiteral("-"),
+                                  QStringLiteral("Dialogue…")}));
+    panel->flyoutMenu()->actions().at(0)->trigger();
+    EXPECT_EQ(s.logged("volet 1").size(), 1u);
+    EXPECT_EQ(s.widget<QLineEdit>("ESSepaisseur")->text(), QStringLiteral("3 pt"));
+}
+
+TEST(Panel, ClosingThePanelWindowHidesThePanel) {
+    Session s;
+    platform::PanelWindow* panel = s.window().panelWindow(kPanelId);
+    ASSERT_NE(panel, nullptr);
+    panel->close();
+    const platform::Panel* p = s.host().panels().panel(panel->panel());
+    EXPECT_FALSE(p->shown);
+    s.host().panels().setShown(panel->panel(), true);
+    s.window().afterAction();
+    EXPECT_TRUE(panel->isVisible());
+}
+
+TEST(Panel, ADrawnViewShowsTheCursorOfItsCursorRectangle) {
+    Session s;
+    QWidget* view = s.widget("ESSvue");
+    QEnterEvent enter(QPointF(5, 5), view->mapTo(view->window(), QPointF(5, 5)),
+                      view->mapToGlobal(QPointF(5, 5)));
+    QApplication::sendEvent(view, &enter);
+    EXPECT_EQ(s.model().currentCursor().name(), "main");
+    EXPECT_EQ(view->cursor().shape(), Qt::PointingHandCursor);
+}
+
+} // namespace
+} // namespace atelier_test

@@ -1,0 +1,126 @@
+// The document as the canvas paints it: layers in order, hidden layers left
+// out, colours through the host's screen conversion; and after a drag only
+// what changed is repainted.
+
+#include "AtelierFixture.h"
+
+#include "platform/document/Document.h"
+
+#include <random>
+
+namespace atelier_test {
+namespace {
+
+// A closed square of `side` points at (h, v), filled with `color`.
+platform::ArtId square(platform::Document& doc, ai::RealPoint at, float side, ai::Color color) {
+    const platform::ArtId id = doc.newArt(ai::ArtType::Path, ai::PaintOrder::AboveAll, {});
+    auto c = [](float h, float v) { return ai::PathSegment{{h, v}, {h, v}, {h, v}, true}; };
+    doc.setSegments(id, {c(at.h, at.v), c(at.h + side, at.v), c(at.h + side, at.v + side),
+                         c(at.h, at.v + side)});
+    doc.setClosed(id, true);
+    ai::PathStyle style;
+    style.fill.color = color;
+    style.strokePaint = false;
+    doc.setPathStyle(id, style);
+    return id;
+}
+
+ai::Color rgb(float r, float g, float b) { return {ai::ColorTag::Three, {}, {}, {r, g, b}}; }
+
+QColor shown(Session& s, ai::RealPoint p) {
+    s.canvas().refresh();
+    return s.canvas().grab().toImage().pixelColor(s.pixel(p));
+}
+
+TEST(Picture, LayersPaintFrontOverBackAndHiddenOnesNot) {
+    Session s;
+    platform::Document& doc = s.host().document();
+    square(doc, {200, 400}, 60, rgb(0, 0, 1)); // Calque 1, behind
+    const platform::LayerId front = doc.newLayer(0, "Devant");
+    doc.setCurrentLayer(front);
+    square(doc, {220, 420}, 60, rgb(1, 0, 0));
+    EXPECT_EQ(shown(s, {240, 440}), QColor(Qt::red));
+    EXPECT_EQ(shown(s, {205, 405}), QColor(Qt::blue));
+    doc.setLayerVisible(front, false);
+    EXPECT_EQ(shown(s, {240, 440}), QColor(Qt::blue));
+}
+
+TEST(Picture, ColoursShowAsTheHostConvertsThem) {
+    struct Case {
+        ai::Color color;
+        QColor screen;
+    };
+    const Case cases[] = {
+        {{ai::ColorTag::Gray, {0.25f}, {}, {}}, QColor::fromRgbF(0.75f, 0.75f, 0.75f)},
+        {{ai::ColorTag::Four, {}, {0, 1, 1, 0}, {}}, QColor(Qt::red)},
+        {{ai::ColorTag::Four, {}, {0, 0, 0, 0.5f}, {}}, QColor::fromRgbF(0.5f, 0.5f, 0.5f)},
+        {rgb(0.2f, 0.6f, 0.4f), QColor::fromRgbF(0.2f, 0.6f, 0.4f)},
+    };
+    Session s;
+    float h = 100;
+    for (const Case& c : cases) {
+        square(s.host().document(), {h, 300}, 40, c.color);
+        EXPECT_EQ(shown(s, {h + 20, 320}).name(), c.screen.name());
+        h += 60;
+    }
+}
+
+TEST(Picture, HiddenArtIsNotPainted) {
+    Session s;
+    platform::Document& doc = s.host().document();
+    const platform::ArtId id = square(doc, {200, 400}, 60, rgb(1, 0, 0));
+    doc.setUserAttr(id, ai::kArtHidden, ai::kArtHidden);
+    EXPECT_EQ(shown(s, {230, 430}), QColor(Qt::white));
+}
+
+TEST(Picture, PointTextIsPaintedInItsBounds) {
+    Session s;
+    platform::Document& doc = s.host().document();
+    const platform::ArtId text = doc.newText(ai::PaintOrder::AboveAll, {}, {150, 500});
+    doc.setTextContents(text, "Ovrettes");
+    platform::CharStyle chars;
+    chars.size = 40;
+    doc.setCharStyle(text, chars);
+    s.canvas().refresh();
+    const QImage picture = s.canvas().grab().toImage();
+    const ai::RealRect b = *doc.bounds(text);
+    const QRect area = QRect(s.pixel({b.left, b.top}), s.pixel({b.right, b.bottom}));
+    int dark = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            dark += picture.pixelColor(x, y).lightness() < 100;
+    EXPECT_GT(dark, area.width() * area.height() / 20);
+    // Nothing is painted left of where the text starts.
+    const QPoint before = s.pixel({b.left - 10, (b.top + b.bottom) / 2});
+    EXPECT_EQ(picture.pixelColor(before), QColor(Qt::white));
+}
+
+TEST(Picture, ADragRepaintsOnlyWhatChanged) {
+    Session s;
+    platform::Document& doc = s.host().document();
+    std::mt19937 random(7);
+    std::uniform_real_distribution<float> h(0, 580), v(0, 830);
+    for (int i = 0; i < 2000; ++i)
+        square(doc, {h(random), v(random)}, 6, rgb(0.5f, 0.5f, 0.5f));
+    s.canvas().refresh();
+
+    const QPoint from(250, 250);
+    QTest::mousePress(&s.canvas(), Qt::LeftButton, Qt::NoModifier, from);
+    s.wait(0.2);
+    const QPoint to(300, 220);
+    QMouseEvent drag(QEvent::MouseMove, QPointF(to), s.canvas().mapToGlobal(QPointF(to)),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&s.canvas(), &drag);
+    const QRect damage = s.canvas().lastDamage().boundingRect();
+    // The label from the press to the cursor, its frame around the cursor.
+    EXPECT_TRUE(damage.contains(QRect(from, to).normalized()))
+        << damage.x() << " " << damage.y() << " " << damage.width() << " " << damage.height();
+    EXPECT_LT(damage.width() * damage.height(), s.canvas().width() * s.canvas().height() / 10);
+    QTest::mouseRelease(&s.canvas(), Qt::LeftButton, Qt::NoModifier, to);
+
+    s.canvas().zoomBy(2);
+    EXPECT_EQ(s.canvas().lastDamage().boundingRect(), s.canvas().rect());
+}
+
+} // namespace
+} // namespace atelier_test

@@ -1,0 +1,15 @@
+#pragma once
+// The caption of the horizontal text offset field: a letter T above a
+// horizontal double-headed arrow. Command-click restores the offset's default.
+
+#include "views/BoutonMotOvr.h"
+
+class BoutonDecalageXOvr final : public BoutonPointsOvr {
+public:
+    explicit BoutonDecalageXOvr(Contexte& c)
+        : BoutonPointsOvr(c, &Controles::GzoneDecalageXSeg, &Parametres::DecalageHorizTexteOvrette,
+                          &Parametres::DecalageHorizTexteOvretteDefaut) {}
+
+protected:
+    void Pictogramme(ui::Drawing& drawing, const EncresPicto& encres) const override;
+};

@@ -1,0 +1,15 @@
+#pragma once
+// The caption of the vertical text offset field: a letter T beside a
+// vertical double-headed arrow. Command-click restores the offset's default.
+
+#include "views/BoutonMotOvr.h"
+
+class BoutonDecalageYOvr final : public BoutonPointsOvr {
+public:
+    explicit BoutonDecalageYOvr(Contexte& c)
+        : BoutonPointsOvr(c, &Controles::GzoneDecalageYSeg, &Parametres::DecalageVertiTexteOvrette,
+                          &Parametres::DecalageVertiTexteOvretteDefaut) {}
+
+protected:
+    void Pictogramme(ui::Drawing& drawing, const EncresPicto& encres) const override;
+};

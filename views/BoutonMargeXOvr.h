@@ -1,0 +1,19 @@
+#pragma once
+// The caption of the horizontal margin field: a square frame around a T,
+// with a short horizontal tick on each side between them. Command-click
+// restores MargeHoriz from MargeHorizDefaut.
+
+#include "views/BoutonMotOvr.h"
+
+class BoutonMargeXOvr final : public BoutonPointsOvr {
+public:
+    explicit BoutonMargeXOvr(Contexte& c)
+        : BoutonPointsOvr(c, &Controles::GzoneMargeHoriz, &Parametres::MargeHoriz,
+                          &Parametres::MargeHorizDefaut) {}
+
+protected:
+    void Pictogramme(ui::Drawing& drawing, const EncresPicto& encres) const override;
+};
+
+// The frame both margin pictograms draw around their T.
+void CadreMargePicto(ui::Drawing& drawing, const ui::Color& encre);

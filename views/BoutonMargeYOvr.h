@@ -1,0 +1,16 @@
+#pragma once
+// The caption of the vertical margin field: the margin frame and T with a
+// short vertical tick above and below. Command-click restores MargeVerti
+// from MargeVertiDefaut.
+
+#include "views/BoutonMotOvr.h"
+
+class BoutonMargeYOvr final : public BoutonPointsOvr {
+public:
+    explicit BoutonMargeYOvr(Contexte& c)
+        : BoutonPointsOvr(c, &Controles::GzoneMargeVerti, &Parametres::MargeVerti,
+                          &Parametres::MargeVertiDefaut) {}
+
+protected:
+    void Pictogramme(ui::Drawing& drawing, const EncresPicto& encres) const override;
+};

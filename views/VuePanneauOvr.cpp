@@ -1,0 +1,29 @@
+#include "views/VuePanneauOvr.h"
+
+#include "host/ui/Toolkit.h"
+
+void VuePanneauOvr::attached(ui::View& view) {
+    vue_ = &view;
+    view.addTrackingArea({view.bounds(), ui::kTrackEnteredAndExited | ui::kTrackMouseMoved |
+                                             ui::kTrackInVisibleRect});
+}
+
+void VuePanneauOvr::mouseEntered(const ui::MouseEvent&) {
+    if (Ecoute())
+        MontreMain();
+}
+
+void VuePanneauOvr::mouseExited(const ui::MouseEvent&) {
+    if (Ecoute())
+        MontreFleche();
+}
+
+void VuePanneauOvr::MontreMain() const {
+    if (ui::Toolkit* t = c_.coque.Toolkit)
+        t->setCursor(t->pointingHandCursor());
+}
+
+void VuePanneauOvr::MontreFleche() const {
+    if (ui::Toolkit* t = c_.coque.Toolkit)
+        t->setCursor(t->arrowCursor());
+}
