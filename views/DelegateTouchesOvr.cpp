@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -93,8 +94,8 @@ double Pas(const Reglage& r, double v, double d, bool haut, bool maj) {
     return haut ? w : std::max(r.plancher, w);
 }
 
-} // namespace
-
+// The Tab ring for the current leader kind and text kind, from the size
+// field to the text size field, without the handles not yet published.
 std::vector<ui::Control*> AnneauTabulation(const Contexte& c) {
     const Controles& k = c.c;
     std::vector<ui::Control*> anneau = {k.GzoneZoom, k.GzoneEpaisseur, k.GzoneLongueurHampe,
@@ -110,6 +111,8 @@ std::vector<ui::Control*> AnneauTabulation(const Contexte& c) {
     std::erase(anneau, nullptr);
     return anneau;
 }
+
+} // namespace
 
 bool DelegateTouchesOvr::doCommand(ui::Control& field, ui::TextCommand command) {
     using ui::TextCommand;
@@ -130,7 +133,7 @@ bool DelegateTouchesOvr::doCommand(ui::Control& field, ui::TextCommand command) 
     case TextCommand::MoveUpAndModifySelection:
     case TextCommand::MoveDownAndModifySelection: {
         const auto r = std::find_if(std::begin(kReglages), std::end(kReglages),
-                                    [&](const Reglage& r) { return c_.c.*r.champ == &field; });
+                                    [&](const Reglage& x) { return c_.c.*x.champ == &field; });
         if (r == std::end(kReglages))
             return true;
         const bool haut =

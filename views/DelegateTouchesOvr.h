@@ -11,8 +11,6 @@
 #include "Source/Contexte.h"
 #include "host/ui/Control.h"
 
-#include <vector>
-
 class DelegateTouchesOvr final : public ui::TextCommandDelegate {
 public:
     explicit DelegateTouchesOvr(Contexte& c) : c_(c) {}
@@ -22,7 +20,3 @@ public:
 private:
     Contexte& c_;
 };
-
-// The Tab ring for the current leader kind and text kind, from the size
-// field to the text size field, without the handles not yet published.
-std::vector<ui::Control*> AnneauTabulation(const Contexte& c);

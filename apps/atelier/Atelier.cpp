@@ -55,8 +55,7 @@ void Atelier::newDocument() {
 }
 
 std::string Atelier::open(const std::filesystem::path& file, std::vector<std::string>* warnings) {
-    SvgOpened opened =
-        openSvg(file, host_.text().measurer(), host_.text().fonts(), nextSerial_++);
+    SvgOpened opened = openSvg(file, host_.text().measurer(), host_.text().fonts(), nextSerial_++);
     if (!opened.document)
         return opened.error.empty() ? file.string() + ": cannot open" : opened.error;
     if (warnings)

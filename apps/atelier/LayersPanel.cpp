@@ -14,7 +14,9 @@ namespace {
 
 enum Column { kShown, kLocked, kColor, kTitle };
 
-QColor toQColor(Rgb c) { return QColor::fromRgbF(c.red, c.green, c.blue); }
+QColor toQColor(Rgb c) {
+    return QColor::fromRgbF(c.red, c.green, c.blue);
+}
 
 QIcon swatch(Rgb color) {
     QPixmap pixmap(14, 14);
@@ -54,11 +56,12 @@ LayersPanel::LayersPanel(Document& document, std::function<void()> changed, QWid
         if (col != kColor)
             return;
         const LayerId id = layerOf(item);
-        const QColor chosen =
-            QColorDialog::getColor(toQColor(document_.layer(id).color), this, tr("Couleur du calque"));
+        const QColor chosen = QColorDialog::getColor(toQColor(document_.layer(id).color), this,
+                                                     tr("Couleur du calque"));
         if (chosen.isValid())
-            setColor(id, {static_cast<ai::Real>(chosen.redF()), static_cast<ai::Real>(chosen.greenF()),
-                          static_cast<ai::Real>(chosen.blueF())});
+            setColor(id,
+                     {static_cast<ai::Real>(chosen.redF()), static_cast<ai::Real>(chosen.greenF()),
+                      static_cast<ai::Real>(chosen.blueF())});
     });
     refresh();
 }

@@ -53,7 +53,8 @@ std::string unquote(std::string_view quoted) {
 // title without the host's and the plug-in's common words.
 QString toolLetters(const std::string& title) {
     QString letters;
-    for (const QString& word : QString::fromStdString(title).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+    for (const QString& word :
+         QString::fromStdString(title).split(QLatin1Char(' '), Qt::SkipEmptyParts))
         if (word != QLatin1String("Adobe") && word != QLatin1String("Tool") &&
             word != QLatin1String("Outil") && letters.size() < 2)
             letters += word.front().toUpper();
@@ -63,10 +64,11 @@ QString toolLetters(const std::string& title) {
 // The tool's icon: the resources' picture of the record's icon number
 // ("16051.png"; the second icon in the dark theme), else its letters.
 QIcon toolIcon(const Tool& tool, const std::filesystem::path& resources, bool dark) {
-    const ai::int32 number = dark && tool.record.secondIcon ? tool.record.secondIcon : tool.record.icon;
+    const ai::int32 number =
+        dark && tool.record.secondIcon ? tool.record.secondIcon : tool.record.icon;
     if (number) {
-        const QPixmap picture(QString::fromStdString(
-            (resources / (std::to_string(number) + ".png")).string()));
+        const QPixmap picture(
+            QString::fromStdString((resources / (std::to_string(number) + ".png")).string()));
         if (!picture.isNull())
             return QIcon(picture);
     }
@@ -139,8 +141,7 @@ MainWindow::MainWindow(Atelier& atelier, QWidget* parent)
 
     toolkit_->setAfterGesture([this] { afterAction(); });
     DocumentCanvas& canvas = area_->canvas();
-    connect(&canvas, &DocumentCanvas::gestureStarted, this,
-            [this] { atelier_.history().hold(); });
+    connect(&canvas, &DocumentCanvas::gestureStarted, this, [this] { atelier_.history().hold(); });
     connect(&canvas, &DocumentCanvas::gestureEnded, this, [this] {
         atelier_.history().release();
         afterAction();
@@ -217,9 +218,9 @@ void MainWindow::syncTools() {
             if (group != -1 && tool->group != group)
                 palette_->addSeparator();
             group = tool->group;
-            QAction* action = palette_->addAction(
-                toolIcon(*tool, atelier_.host().options().resources, dark),
-                QString::fromStdString(tool->record.title));
+            QAction* action =
+                palette_->addAction(toolIcon(*tool, atelier_.host().options().resources, dark),
+                                    QString::fromStdString(tool->record.title));
             action->setToolTip(QString::fromStdString(
                 tool->record.tooltip.empty() ? tool->record.title : tool->record.tooltip));
             action->setCheckable(true);
@@ -253,8 +254,8 @@ void MainWindow::syncStatus() {
     if (!info.text.empty())
         text += QStringLiteral("   ") + QString::fromStdString(info.text);
     info_->setText(text);
-    zoom_->setText(QStringLiteral("%1 %").arg(
-        pointsText(atelier_.host().document().view().zoom() * 100)));
+    zoom_->setText(
+        QStringLiteral("%1 %").arg(pointsText(atelier_.host().document().view().zoom() * 100)));
 }
 
 bool MainWindow::selectTool(const std::string& title) {
@@ -342,7 +343,8 @@ void MainWindow::fillGroup(QMenu* menu, ai::MenuGroup group) {
         action->setEnabled(item->enabled && !toolkit_->modalRunning());
         action->setCheckable(item->checked);
         action->setChecked(item->checked);
-        connect(action, &QAction::triggered, this, [this, text = item->text] { chooseHostMenu(text); });
+        connect(action, &QAction::triggered, this,
+                [this, text = item->text] { chooseHostMenu(text); });
     }
 }
 
@@ -407,13 +409,13 @@ bool MainWindow::confirmDiscard() {
     if (!atelier_.history().modified())
         return true;
     const QMessageBox::StandardButton choice =
-        askToSave ? askToSave()
-                  : QMessageBox::question(
-                        this, tr("Modifications non enregistrées"),
-                        tr("Enregistrer les modifications de « %1 » ?")
-                            .arg(QString::fromStdString(atelier_.name())),
-                        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
-                        QMessageBox::Save);
+        askToSave
+            ? askToSave()
+            : QMessageBox::question(this, tr("Modifications non enregistrées"),
+                                    tr("Enregistrer les modifications de « %1 » ?")
+                                        .arg(QString::fromStdString(atelier_.name())),
+                                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
+                                    QMessageBox::Save);
     if (choice == QMessageBox::Save)
         return save();
     return choice == QMessageBox::Discard;
@@ -433,8 +435,9 @@ bool MainWindow::openFile(const QString& path) {
     std::vector<std::string> warnings;
     const std::string error = atelier_.open(path.toStdString(), &warnings);
     if (!error.empty()) {
-        showMessage(QMessageBox::Warning,
-                    tr("Le document n'a pas pu être ouvert.\n\n%1").arg(QString::fromStdString(error)));
+        showMessage(
+            QMessageBox::Warning,
+            tr("Le document n'a pas pu être ouvert.\n\n%1").arg(QString::fromStdString(error)));
         return false;
     }
     documentReplaced();
@@ -452,9 +455,10 @@ bool MainWindow::saveFile(const QString& path) {
         return false;
     const std::string error = atelier_.save(path.toStdString());
     if (!error.empty()) {
-        showMessage(QMessageBox::Warning,
-                    tr("Le document n'a pas été enregistré ; le fichier précédent est intact.\n\n%1")
-                        .arg(QString::fromStdString(error)));
+        showMessage(
+            QMessageBox::Warning,
+            tr("Le document n'a pas été enregistré ; le fichier précédent est intact.\n\n%1")
+                .arg(QString::fromStdString(error)));
         afterAction();
         return false;
     }
@@ -527,7 +531,8 @@ void MainWindow::journalLine(const std::string& line) {
 // user reads it when the action is over.
 void MainWindow::showMessage(QMessageBox::Icon icon, const QString& text) {
     messages_.append(text);
-    auto* box = new QMessageBox(icon, QStringLiteral("Ovrettes Atelier"), text, QMessageBox::Ok, this);
+    auto* box =
+        new QMessageBox(icon, QStringLiteral("Ovrettes Atelier"), text, QMessageBox::Ok, this);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::WindowModal);
     box->open();

@@ -33,8 +33,12 @@ namespace platform {
 
 namespace {
 
-QString qs(const std::string& text) { return QString::fromStdString(text); }
-std::string ss(const QString& text) { return text.toStdString(); }
+QString qs(const std::string& text) {
+    return QString::fromStdString(text);
+}
+std::string ss(const QString& text) {
+    return text.toStdString();
+}
 
 bool sameItems(const std::vector<ControlItem>& a, const std::vector<ControlItem>& b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(),
@@ -119,7 +123,8 @@ bool textEvent(QtToolkit& toolkit, Widget& view, QEvent* event, const QString& t
 
 class PlainBinding final : public ViewBinding {
 public:
-    PlainBinding(QtToolkit& t, Widget& v, QWidget* parent) : ViewBinding(t, v, new QWidget(parent)) {}
+    PlainBinding(QtToolkit& t, Widget& v, QWidget* parent)
+        : ViewBinding(t, v, new QWidget(parent)) {}
 };
 
 // A program-drawn view: the plug-in's behaviour paints it through the Qt
@@ -157,7 +162,8 @@ private:
         const ui::Point location{at.x(), height() - at.y()};
         const int modifiers =
             modifierBits(event ? event->modifiers() : QApplication::keyboardModifiers());
-        toolkit_.act(view_, [&] { return toolkit_.model().mouse(view_, kind, location, modifiers); });
+        toolkit_.act(view_,
+                     [&] { return toolkit_.model().mouse(view_, kind, location, modifiers); });
     }
 
     QtToolkit& toolkit_;
@@ -175,15 +181,23 @@ public:
 
 class FieldBinding final : public ViewBinding {
 public:
-    FieldBinding(QtToolkit& t, Widget& v, QWidget* parent) : ViewBinding(t, v, new QLineEdit(parent)) {
+    FieldBinding(QtToolkit& t, Widget& v, QWidget* parent)
+        : ViewBinding(t, v, new QLineEdit(parent)) {
         edit()->installEventFilter(this);
     }
     bool eventFilter(QObject*, QEvent* event) override {
         return textEvent(toolkit_, view_, event, edit()->text());
     }
     std::optional<std::string> typed() const override { return ss(edit()->text()); }
+    // A field being edited shows the model's selection; the others show
+    // the start of their text, as when no one edits them.
     void syncSelection() override {
         const ui::TextRange range = view_.selectedRange();
+        if (!edit()->hasFocus() && toolkit_.model().firstResponder(view_.root()) != &view_) {
+            edit()->setCursorPosition(0);
+            range_ = {-1, -1};
+            return;
+        }
         if (range == range_)
             return;
         range_ = range;
@@ -340,9 +354,9 @@ protected:
         const QSize size(static_cast<int>(view_.frame().size.width),
                          static_cast<int>(view_.frame().size.height));
         static_cast<QLabel*>(widget_.data())
-            ->setPixmap(pixmap.isNull() ? pixmap
-                                        : pixmap.scaled(size, Qt::KeepAspectRatio,
-                                                        Qt::SmoothTransformation));
+            ->setPixmap(pixmap.isNull()
+                            ? pixmap
+                            : pixmap.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     }
 
 private:
@@ -438,6 +452,10 @@ protected:
         }
         if (button()->isCheckable())
             button()->setChecked(view_.state() != 0);
+        if (auto* push = qobject_cast<QPushButton*>(button())) {
+            const ToolkitWindow* window = view_.root().ownerWindow();
+            push->setDefault(window && window->defaultButton() == &view_);
+        }
     }
 
 private:
@@ -469,10 +487,10 @@ protected:
         const ui::Size size = view_.frame().size;
         slider()->setOrientation(size.height > size.width ? Qt::Vertical : Qt::Horizontal);
         const double span = view_.maxValue() - view_.minValue();
-        slider()->setValue(span > 0 ? static_cast<int>(std::lround(
-                                          (view_.doubleValue() - view_.minValue()) / span *
-                                          kSliderSteps))
-                                    : 0);
+        slider()->setValue(
+            span > 0 ? static_cast<int>(std::lround((view_.doubleValue() - view_.minValue()) /
+                                                    span * kSliderSteps))
+                     : 0);
     }
 
 private:

@@ -30,7 +30,9 @@ constexpr double kMaxZoom = 64;
 
 QRect viewRect(const View& view, const ai::RealRect& r) {
     const ai::Rect v = view.toView(r);
-    return QRect(QPoint(v.left, v.top), QPoint(v.right, v.bottom)).normalized().adjusted(-2, -2, 2, 2);
+    return QRect(QPoint(v.left, v.top), QPoint(v.right, v.bottom))
+        .normalized()
+        .adjusted(-2, -2, 2, 2);
 }
 
 QColor annotationColor(const ai::RGBColor16& c) {
@@ -81,7 +83,8 @@ QRect paintAnnotations(QPainter& painter, const AnnotationDrawing& shapes, const
             } else {
                 painter.drawPath(path);
             }
-            covered |= path.boundingRect().toAlignedRect().adjusted(-margin, -margin, margin, margin);
+            covered |=
+                path.boundingRect().toAlignedRect().adjusted(-margin, -margin, margin, margin);
             break;
         }
         case DrawnShape::Kind::Text: {
@@ -183,8 +186,8 @@ void DocumentCanvas::zoomBy(double factor) {
 
 void DocumentCanvas::fitPage() {
     const ai::RealRect p = page();
-    const double zoom = std::min((width() - 40.0) / (p.right - p.left),
-                                 (height() - 40.0) / (p.top - p.bottom));
+    const double zoom =
+        std::min((width() - 40.0) / (p.right - p.left), (height() - 40.0) / (p.top - p.bottom));
     View& view = host_.document().view();
     view.setZoom(static_cast<ai::Real>(std::clamp(zoom, kMinZoom, kMaxZoom)));
     view.setCenter({(p.left + p.right) / 2, (p.top + p.bottom) / 2});
@@ -218,9 +221,10 @@ void DocumentCanvas::refresh() {
     for (const Invalidation& inv : annotators.invalidations()) {
         if (inv.whileDrawing)
             continue; // drawn already by the pass that made it
-        region += QRect(QPoint(inv.rect.left, inv.rect.top), QPoint(inv.rect.right, inv.rect.bottom))
-                      .normalized()
-                      .adjusted(-1, -1, 1, 1);
+        region +=
+            QRect(QPoint(inv.rect.left, inv.rect.top), QPoint(inv.rect.right, inv.rect.bottom))
+                .normalized()
+                .adjusted(-1, -1, 1, 1);
         invalidated = true;
     }
     annotators.clearInvalidations();
@@ -296,9 +300,8 @@ void DocumentCanvas::showCursor() {
 void DocumentCanvas::toolEvent(const char* selector, QPointF at, Qt::KeyboardModifiers modifiers) {
     last_ = at;
     const int bits = modifierBits(modifiers);
-    const ai::RealPoint cursor = host_.document().view().toArtwork(
-        ai::Point{static_cast<ai::int32>(std::lround(at.x())),
-                  static_cast<ai::int32>(std::lround(at.y()))});
+    const ai::RealPoint cursor = host_.document().view().toArtwork(ai::Point{
+        static_cast<ai::int32>(std::lround(at.x())), static_cast<ai::int32>(std::lround(at.y()))});
     toolkit_.model().setCurrentModifierFlags(bits);
     try {
         host_.toolEvent(selector, cursor, bits);
@@ -363,7 +366,8 @@ void DocumentCanvas::wheelEvent(QWheelEvent* event) {
     if (event->modifiers() & Qt::ControlModifier) {
         zoomAt(std::pow(1.0015, angle.y()), event->position());
     } else {
-        QPointF step = event->pixelDelta().isNull() ? QPointF(angle) / 3 : QPointF(event->pixelDelta());
+        QPointF step =
+            event->pixelDelta().isNull() ? QPointF(angle) / 3 : QPointF(event->pixelDelta());
         if (event->modifiers() & Qt::ShiftModifier)
             step = QPointF(step.y(), step.x());
         scrollBy(-step);
@@ -450,11 +454,13 @@ void DocumentArea::syncBars() {
     const double top = std::max<double>(p.top + mv / 2, c.v);
     const QSignalBlocker blockH(horizontal_);
     const QSignalBlocker blockV(vertical_);
-    horizontal_->setRange(static_cast<int>(std::floor(left * z)), static_cast<int>(std::ceil(right * z)));
+    horizontal_->setRange(static_cast<int>(std::floor(left * z)),
+                          static_cast<int>(std::ceil(right * z)));
     horizontal_->setPageStep(view.width());
     horizontal_->setSingleStep(20);
     horizontal_->setValue(static_cast<int>(std::lround(c.h * z)));
-    vertical_->setRange(static_cast<int>(std::floor(-top * z)), static_cast<int>(std::ceil(-bottom * z)));
+    vertical_->setRange(static_cast<int>(std::floor(-top * z)),
+                        static_cast<int>(std::ceil(-bottom * z)));
     vertical_->setPageStep(view.height());
     vertical_->setSingleStep(20);
     vertical_->setValue(static_cast<int>(std::lround(-c.v * z)));

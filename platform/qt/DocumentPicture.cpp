@@ -19,7 +19,9 @@ QColor screenColor(const ai::Color& color) {
     return QColor::fromRgbF(rgb.red, rgb.green, rgb.blue);
 }
 
-bool hidden(const Art& art) { return (art.userAttr & ai::kArtHidden) != 0; }
+bool hidden(const Art& art) {
+    return (art.userAttr & ai::kArtHidden) != 0;
+}
 
 bool sameStyle(const ai::PathStyle& a, const ai::PathStyle& b) {
     return a.fillPaint == b.fillPaint && a.fill.color == b.fill.color &&
@@ -33,8 +35,7 @@ bool sameText(const TextData& a, const TextData& b) {
     return a.contents == b.contents && a.anchor == b.anchor && a.chars.fill == b.chars.fill &&
            a.chars.tracking == b.chars.tracking && a.chars.size == b.chars.size &&
            a.chars.baselineShift == b.chars.baselineShift &&
-           a.chars.fontIndex == b.chars.fontIndex &&
-           a.para.justification == b.para.justification;
+           a.chars.fontIndex == b.chars.fontIndex && a.para.justification == b.para.justification;
 }
 
 // Whether the art would look the same where it stands.
@@ -87,7 +88,8 @@ const QFont& FontCache::font(int index) {
     QFont made;
     const FontEntry* entry = catalog_.at(index) ? catalog_.at(index) : catalog_.at(0);
     if (entry) {
-        const int id = QFontDatabase::addApplicationFont(QString::fromStdString(entry->file.string()));
+        const int id =
+            QFontDatabase::addApplicationFont(QString::fromStdString(entry->file.string()));
         const QStringList families = QFontDatabase::applicationFontFamilies(id);
         const QString full = QString::fromStdString(entry->fullName);
         // The family and style whose names make the full name; a full name
@@ -101,15 +103,15 @@ const QFont& FontCache::font(int index) {
                     }
             return false;
         };
-        const bool found =
-            pick([&](const QString& family, const QString& style) {
-                return family + QLatin1Char(' ') + style == full;
-            }) ||
-            pick([&](const QString& family, const QString& style) {
-                static const QStringList kRegular = {QStringLiteral("Regular"), QStringLiteral("Book"),
-                                                     QStringLiteral("Normal"), QStringLiteral("Roman")};
-                return family == full && kRegular.contains(style);
-            });
+        const bool found = pick([&](const QString& family, const QString& style) {
+                               return family + QLatin1Char(' ') + style == full;
+                           }) ||
+                           pick([&](const QString& family, const QString& style) {
+                               static const QStringList kRegular = {
+                                   QStringLiteral("Regular"), QStringLiteral("Book"),
+                                   QStringLiteral("Normal"), QStringLiteral("Roman")};
+                               return family == full && kRegular.contains(style);
+                           });
         if (!found && !families.isEmpty())
             made = QFont(families.front());
     }

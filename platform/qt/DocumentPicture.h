@@ -93,17 +93,17 @@ private:
 
     FontCache fonts_;
     std::unordered_map<ArtId, Entry> entries_;
-    std::vector<Item> order_; // the visible paths and texts, back to front
+    std::vector<Item> order_;                       // the visible paths and texts, back to front
     std::unordered_map<ArtId, std::size_t> places_; // their index in order_
     std::vector<LayerLook> layers_;
     std::uint64_t revision_ = 0;
     bool synced_ = false;
 
     // Set for one paint.
-    QRectF dirty_;       // document points
-    QTransform base_;    // the painter's own, view pixels
-    QTransform toView_;  // document points to view pixels
-    double zoom_ = 1;    // view pixels a point
+    QRectF dirty_;      // document points
+    QTransform base_;   // the painter's own, view pixels
+    QTransform toView_; // document points to view pixels
+    double zoom_ = 1;   // view pixels a point
 };
 
 } // namespace platform

@@ -126,7 +126,7 @@ void QtDrawing::drawImage(const ui::Image& image, const ui::Rect& destination, u
         return;
     painter_.save();
     painter_.setCompositionMode(op == ui::CompositeOp::Copy ? QPainter::CompositionMode_Source
-                                                             : QPainter::CompositionMode_SourceOver);
+                                                            : QPainter::CompositionMode_SourceOver);
     painter_.setOpacity(painter_.opacity() * fraction);
     // Images are stored top row first: draw them upright in the flipped space.
     painter_.translate(destination.origin.x, destination.origin.y + destination.size.height);

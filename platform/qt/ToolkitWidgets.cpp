@@ -319,8 +319,8 @@ void QtToolkit::rebuild() {
     bindings_.clear();
     std::erase_if(mounts_, [this](const Mount& m) {
         return !m.container || std::any_of(windows_.begin(), windows_.end(), [&](const auto& w) {
-                   return w.second.data() == m.container.data();
-               });
+            return w.second.data() == m.container.data();
+        });
     });
     const std::vector<ToolkitWindow*> live = model_.windows();
     for (auto it = windows_.begin(); it != windows_.end();) {

@@ -72,6 +72,7 @@ ToolkitModel::ToolkitModel(Journal& journal, const Clock& clock, std::filesystem
 ToolkitModel::~ToolkitModel() {
     listener_ = nullptr; // nobody follows a model that is going away
     unloadAll();
+    hostViews_.clear(); // while the tables their destructors clean are still there
 }
 
 void ToolkitModel::registerInto(SuiteRegistry& registry) const {
@@ -236,6 +237,12 @@ void ToolkitModel::setFirstResponder(Widget& view) {
     if (previous && previous != &view)
         viewChanged(*previous);
     viewChanged(view);
+}
+
+void ToolkitModel::forgetView(const Widget& view) {
+    firstResponders_.erase(&view);
+    std::erase_if(firstResponders_, [&](const auto& entry) { return entry.second == &view; });
+    std::erase_if(views_, [&](const auto& entry) { return entry.second == &view; });
 }
 
 void ToolkitModel::clearFocusWithin(const Widget& view) {

@@ -198,6 +198,8 @@ public:
     Widget* firstResponder(const Widget& root) const;
     void setFirstResponder(Widget& view);
     void clearFocusWithin(const Widget& view);
+    // A view being destroyed: nothing may keep pointing at it.
+    void forgetView(const Widget& view);
     // Whether the view tree of `root` receives the keyboard: the front window
     // for a window's tree, a host panel's tree while no dialog window is shown.
     bool isKeyRoot(const Widget& root) const;

@@ -80,6 +80,7 @@ Widget::~Widget() {
     // Behaviours go first, while the view they may still touch is whole.
     drawnView_.reset();
     sliderCell_.reset();
+    model_.forgetView(*this);
 }
 
 void Widget::changed() {

@@ -1,8 +1,10 @@
 #pragma once
 // A desktop application as a test makes it: a fresh host with the test
-// fonts, a throw-away resources folder holding the test plug-in's interface
-// file, the host's own virtual clock, the main window shown on the
-// offscreen platform, and the test plug-in started with its tool current.
+// fonts, a throw-away preference file, the host's own virtual clock, the
+// main window shown on the offscreen platform, and a plug-in started with
+// its tool current: the test plug-in (with its interface file in a
+// throw-away resources folder), or Ovrettes itself, linked in, with the
+// project's resources.
 
 #include "apps/atelier/Atelier.h"
 #include "apps/atelier/MainWindow.h"
@@ -45,23 +47,30 @@ private:
     std::filesystem::path path_;
 };
 
+enum class Plugin { Essai, Ovrettes };
+inline constexpr const char* kOvrettesTool = "Outil Ovrettes";
+
 class Session {
 public:
-    Session() {
-        writeInterface(folder_.path());
+    explicit Session(Plugin plugin = Plugin::Essai) {
+        const bool essai = plugin == Plugin::Essai;
+        if (essai)
+            writeInterface(folder_.path());
         platform::HostOptions options;
         options.fonts = OVRETTES_TEST_FONTS;
-        options.resources = folder_.path();
+        options.resources = essai ? folder_.path() : std::filesystem::path(OVRETTES_RESOURCES);
         options.preferences = folder_.path() / "preferences.json";
         atelier_ = std::make_unique<platform::Atelier>(options);
         window_ = std::make_unique<platform::MainWindow>(*atelier_);
         window_->resize(900, 700);
-        EXPECT_EQ(host().addPlugin(PluginAtelierMain, "Essai"), ai::kNoErr);
+        EXPECT_EQ(essai ? host().addPlugin(PluginAtelierMain, "Essai")
+                        : host().addPlugin(PluginMain, "Ovrettes"),
+                  ai::kNoErr);
         host().start();
         window_->pluginsStarted();
         window_->show();
         QApplication::processEvents();
-        EXPECT_TRUE(window_->selectTool(kToolTitle));
+        EXPECT_TRUE(window_->selectTool(essai ? kToolTitle : kOvrettesTool));
     }
     ~Session() {
         window_.reset();

@@ -15,10 +15,10 @@ namespace {
 TEST(Canvas, ALabelDrawnWithTheMouseIsTheLabelOfTheSameToolMessages) {
     const QPoint from(300, 250);
     const QPoint to(420, 180);
-    Session mouse;
+    Session mouse(Plugin::Ovrettes);
     mouse.drawLabel(from, to);
 
-    Session messages;
+    Session messages(Plugin::Ovrettes);
     messages.host().toolEvent(ai::kSelectorAITrackToolCursor, messages.point(from), 0);
     messages.host().toolEvent(ai::kSelectorAIToolMouseDown, messages.point(from), 0);
     for (int i = 1; i <= 3; ++i) {
@@ -30,20 +30,25 @@ TEST(Canvas, ALabelDrawnWithTheMouseIsTheLabelOfTheSameToolMessages) {
 
     const nlohmann::json drawn = mouse.dump();
     EXPECT_EQ(drawn, messages.dump());
-    const nlohmann::json& label = drawn["layers"][0]["art"][0];
-    ASSERT_EQ(label["name"], "Essai 1");
-    // The leader (the label's open path) runs from the pressed point to the released one.
-    nlohmann::json leader;
-    for (const nlohmann::json& child : label["children"])
-        if (child["type"] == "path" && child["closed"] == false)
-            leader = child["segments"];
-    ASSERT_EQ(leader.size(), 2u);
+    // A label: a group holding its leader, which starts at the pressed point.
+    const nlohmann::json& label = drawn["layers"][0]["art"];
+    ASSERT_EQ(label.size(), 1u);
+    ASSERT_EQ(label[0]["type"], "group");
     const ai::RealPoint start = mouse.point(from);
-    const ai::RealPoint end = mouse.point(to);
-    EXPECT_EQ(leader[0]["p"][0].get<float>(), start.h);
-    EXPECT_EQ(leader[0]["p"][1].get<float>(), start.v);
-    EXPECT_EQ(leader[1]["p"][0].get<float>(), end.h);
-    EXPECT_EQ(leader[1]["p"][1].get<float>(), end.v);
+    bool found = false;
+    std::vector<const nlohmann::json*> art{&label[0]};
+    while (!art.empty()) {
+        const nlohmann::json& a = *art.back();
+        art.pop_back();
+        if (a.contains("children"))
+            for (const nlohmann::json& child : a["children"])
+                art.push_back(&child);
+        if (a.contains("segments"))
+            for (const nlohmann::json& segment : a["segments"])
+                found = found || (segment["p"][0].get<float>() == start.h &&
+                                  segment["p"][1].get<float>() == start.v);
+    }
+    EXPECT_TRUE(found) << drawn.dump(1);
 }
 
 TEST(Canvas, TheViewMapsPixelsAsThePictureShowsThem) {
@@ -79,14 +84,14 @@ TEST_P(CanvasModifiers, ReachTheToolAsTheHostsBits) {
     EXPECT_NE(down[0].find(GetParam().bits), std::string::npos) << down[0];
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Keys, CanvasModifiers,
-    ::testing::Values(ModifierCase{Qt::NoModifier, "0x0000"},
-                      ModifierCase{Qt::ControlModifier, "0x0100"}, // Command
-                      ModifierCase{Qt::ShiftModifier, "0x0200"},
-                      ModifierCase{Qt::AltModifier, "0x0800"},  // Option
-                      ModifierCase{Qt::MetaModifier, "0x1000"}, // Control
-                      ModifierCase{Qt::ControlModifier | Qt::ShiftModifier, "0x0300"}));
+INSTANTIATE_TEST_SUITE_P(Keys, CanvasModifiers,
+                         ::testing::Values(ModifierCase{Qt::NoModifier, "0x0000"},
+                                           ModifierCase{Qt::ControlModifier, "0x0100"}, // Command
+                                           ModifierCase{Qt::ShiftModifier, "0x0200"},
+                                           ModifierCase{Qt::AltModifier, "0x0800"},  // Option
+                                           ModifierCase{Qt::MetaModifier, "0x1000"}, // Control
+                                           ModifierCase{Qt::ControlModifier | Qt::ShiftModifier,
+                                                        "0x0300"}));
 
 TEST(Canvas, HoveringShowsTheToolsCursorAndInformation) {
     Session s;

@@ -64,7 +64,8 @@ TEST(Chrome, TheLayersPanelMakesShowsLocksAndColoursLayers) {
     layers.newLayer();
     ASSERT_EQ(doc.layerCount(), 2u);
     EXPECT_EQ(doc.currentLayer(), doc.layerAt(0).id);
-    EXPECT_EQ(layers.list()->topLevelItem(0)->text(3), QString::fromStdString(doc.layerAt(0).title));
+    EXPECT_EQ(layers.list()->topLevelItem(0)->text(3),
+              QString::fromStdString(doc.layerAt(0).title));
     // The check boxes of a row are the layer's visibility and lock.
     QTreeWidgetItem* back = layers.list()->topLevelItem(1);
     back->setCheckState(0, Qt::Unchecked);

@@ -16,9 +16,9 @@
 namespace atelier_test {
 namespace {
 
-const char* const kControls[] = {"ESSepaisseur", "ESSnom",   "ESSappliquer", "ESSbascule",
-                                 "ESSliste",     "ESScombo", "ESSmatrice",   "ESSglissiere",
-                                 "ESSvue"};
+const char* const kControls[] = {"ESSepaisseur", "ESSnom",       "ESSappliquer",
+                                 "ESSbascule",   "ESSliste",     "ESScombo",
+                                 "ESSmatrice",   "ESSglissiere", "ESSvue"};
 
 // What the model holds for every control, and what the plug-in heard.
 std::vector<std::string> state(Session& s) {
@@ -50,7 +50,8 @@ TEST(Panel, WidgetGesturesChangeTheModelAsItsGestureOperationsDo) {
     type(widgets.widget<QLineEdit>("ESSnom"), QStringLiteral("Autre"));
     QTest::keyClick(widgets.widget<QLineEdit>("ESSnom"), Qt::Key_Backtab, Qt::ShiftModifier);
     QTest::mouseClick(widgets.widget<QCheckBox>("ESSbascule"), Qt::LeftButton);
-    QTest::mouseClick(widgets.widget<QPushButton>("ESSappliquer"), Qt::LeftButton, Qt::ControlModifier);
+    QTest::mouseClick(widgets.widget<QPushButton>("ESSappliquer"), Qt::LeftButton,
+                      Qt::ControlModifier);
     QTest::keyClick(widgets.widget<QComboBox>("ESSliste"), Qt::Key_Down);
     auto* combo = widgets.widget<QComboBox>("ESScombo");
     combo->setFocus();

@@ -25,7 +25,9 @@ platform::ArtId square(platform::Document& doc, ai::RealPoint at, float side, ai
     return id;
 }
 
-ai::Color rgb(float r, float g, float b) { return {ai::ColorTag::Three, {}, {}, {r, g, b}}; }
+ai::Color rgb(float r, float g, float b) {
+    return {ai::ColorTag::Three, {}, {}, {r, g, b}};
+}
 
 QColor shown(Session& s, ai::RealPoint p) {
     s.canvas().refresh();

@@ -1,5 +1,6 @@
 // Pictures of the application as a person sees it: the document window
 // with a few labels and the plug-in's panel, and a modal dialog over them.
+// Each also checks that what it shows is there.
 // They are written into $OVRETTES_SCREENSHOTS (docs/ when the pictures are
 // made for the documentation), else into the build's docs folder.
 
@@ -32,47 +33,82 @@ QImage desktop(const std::vector<QWidget*>& windows) {
     QPainter painter(&image);
     for (QWidget* w : windows) {
         const QPoint at = w->geometry().topLeft() - area.topLeft() + QPoint(8, 8);
-        painter.fillRect(QRect(at - QPoint(0, kBar), QSize(w->width(), kBar)), QColor(0xe4, 0xe4, 0xe4));
+        painter.fillRect(QRect(at - QPoint(0, kBar), QSize(w->width(), kBar)),
+                         QColor(0xe4, 0xe4, 0xe4));
         painter.setPen(QColor(0x30, 0x30, 0x30));
         painter.drawText(QRect(at - QPoint(0, kBar), QSize(w->width(), kBar)), Qt::AlignCenter,
-                         w->windowTitle().replace(QStringLiteral("[*]"),
-                                                  w->isWindowModified() ? QStringLiteral("*") : QString()));
+                         w->windowTitle().replace(QStringLiteral("[*]"), w->isWindowModified()
+                                                                             ? QStringLiteral("*")
+                                                                             : QString()));
         painter.drawPixmap(at, w->grab());
         painter.setPen(QColor(0x40, 0x40, 0x40));
-        painter.drawRect(QRect(at - QPoint(1, kBar + 1), QSize(w->width() + 1, w->height() + kBar + 1)));
+        painter.drawRect(
+            QRect(at - QPoint(1, kBar + 1), QSize(w->width() + 1, w->height() + kBar + 1)));
     }
     return image;
 }
 
-TEST(Screenshots, TheWindowWithLabelsThePanelAndADialog) {
-    Session s;
+TEST(Screenshots, TheWindowWithLabelsAndThePanel) {
+    Session s(Plugin::Ovrettes);
     s.window().move(0, 40);
-    s.drawLabel(QPoint(260, 260), QPoint(380, 170));
-    s.drawLabel(QPoint(300, 420), QPoint(470, 470));
-    s.drawLabel(QPoint(520, 300), QPoint(600, 220));
-    QTest::mouseMove(&s.canvas(), QPoint(420, 330));
+    s.drawLabel(QPoint(200, 280), QPoint(300, 190));
+    s.drawLabel(QPoint(240, 450), QPoint(380, 500));
+    s.drawLabel(QPoint(430, 330), QPoint(500, 250));
+    QTest::mouseMove(&s.canvas(), QPoint(330, 380));
     QApplication::processEvents();
-    platform::PanelWindow* panel = s.window().panelWindow(kPanelId);
+    platform::PanelWindow* panel = s.window().panelWindow("PanneauOvrettes");
     ASSERT_NE(panel, nullptr);
-    panel->move(s.window().geometry().right() - 480, s.window().geometry().top() + 90);
-
-    // The frame of the first label shows its fill colour on the canvas.
+    EXPECT_TRUE(panel->isVisible());
+    panel->move(s.window().geometry().right() - panel->width() - 10,
+                s.window().geometry().top() + 170);
+    QApplication::processEvents();
+    // The labels are painted: the canvas around them is no longer the page's white.
     const QImage canvas = s.canvas().grab().toImage();
-    EXPECT_EQ(canvas.pixelColor(QPoint(380, 175)).name(), QColor::fromRgbF(1, 0.97f, 0.8f).name());
-    const QImage shot = desktop({&s.window(), panel});
-    EXPECT_TRUE(shot.save(QString::fromStdString((pictureFolder() / "atelier.png").string())));
+    int inked = 0;
+    for (int y = 170; y < 520; y += 2)
+        for (int x = 180; x < 520; x += 2)
+            inked += canvas.pixelColor(x, y) != QColor(Qt::white);
+    EXPECT_GT(inked, 50);
+    EXPECT_TRUE(desktop({&s.window(), panel})
+                    .save(QString::fromStdString((pictureFolder() / "atelier.png").string())));
+}
 
+// A modal dialog over the window: the plug-in's own once its interface file
+// has one, else the test plug-in's.
+TEST(Screenshots, AModalDialog) {
+    Session ovrettes(Plugin::Ovrettes);
+    const bool own = !ovrettes.model().windows().empty();
+    std::unique_ptr<Session> essai;
+    if (!own)
+        essai = std::make_unique<Session>(Plugin::Essai);
+    Session& s = own ? ovrettes : *essai;
+    s.window().move(0, 40);
+    s.drawLabel(QPoint(220, 260), QPoint(330, 190));
+    platform::PanelWindow* panel = s.window().panelWindow(own ? "PanneauOvrettes" : kPanelId);
+    ASSERT_NE(panel, nullptr);
+    panel->move(s.window().geometry().right() - panel->width() - 10,
+                s.window().geometry().top() + 110);
+    bool shot = false;
     QTimer::singleShot(0, [&] {
-        QWidget* dialog = s.window().toolkit().windowFor(s.model().window("ESSdialogue"));
+        ASSERT_FALSE(s.model().windowOrder().empty());
+        platform::ToolkitWindow* front = s.model().windowOrder().front();
+        QWidget* dialog = s.window().toolkit().windowFor(*front);
         ASSERT_NE(dialog, nullptr);
-        dialog->move(panel->geometry().left() - 120, panel->geometry().bottom() + 60);
+        dialog->move(s.window().geometry().left() + 180, s.window().geometry().top() + 260);
         QApplication::processEvents();
-        EXPECT_TRUE(desktop({&s.window(), panel, dialog})
-                        .save(QString::fromStdString((pictureFolder() / "atelier-dialogue.png").string())));
-        QTest::mouseClick(s.widget<QPushButton>("ESSannuler"), Qt::LeftButton);
+        shot =
+            desktop({&s.window(), panel, dialog})
+                .save(QString::fromStdString((pictureFolder() / "atelier-dialogue.png").string()));
+        QTest::keyClick(dialog, Qt::Key_Escape);
+        if (s.model().modalDepth() > 0) // no cancel button answers Escape
+            s.model().stopModal();
     });
-    QTest::mouseClick(s.widget<QPushButton>("ESSmodal"), Qt::LeftButton);
-    EXPECT_EQ(s.logged("modal fini").size(), 1u);
+    if (own)
+        panel->chooseItem(5); // "Couleurs…"
+    else
+        QTest::mouseClick(s.widget<QPushButton>("ESSmodal"), Qt::LeftButton);
+    EXPECT_TRUE(shot);
+    EXPECT_EQ(s.model().modalDepth(), 0);
 }
 
 } // namespace

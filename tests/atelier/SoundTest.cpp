@@ -33,7 +33,8 @@ TEST(Sound, AnAiffFileReadsAsItsSamples) {
     Folder folder;
     const std::vector<std::int16_t> samples = writeAiff(folder.path() / "Pop.aiff");
     std::string error;
-    const std::optional<platform::Sound> sound = platform::readSound(folder.path() / "Pop.aiff", &error);
+    const std::optional<platform::Sound> sound =
+        platform::readSound(folder.path() / "Pop.aiff", &error);
     ASSERT_TRUE(sound) << error;
     EXPECT_EQ(sound->rate, 22050);
     EXPECT_EQ(sound->channels, 2);

@@ -11,40 +11,57 @@
 namespace atelier_test {
 namespace {
 
+// The stroke width typed into the panel's field, committed with Return.
 void typeWidth(Session& s, const char* text) {
-    auto* field = s.widget<QLineEdit>("ESSepaisseur");
+    auto* field = s.widget<QLineEdit>("PANzoneEpaisseur");
     field->setFocus();
     field->selectAll();
     QTest::keyClicks(field, QString::fromLatin1(text));
     QTest::keyClick(field, Qt::Key_Return);
 }
 
-float leaderWidth(const nlohmann::json& dump) {
-    for (const nlohmann::json& child : dump["layers"][0]["art"][0]["children"])
-        if (child["type"] == "path" && child["closed"] == false)
-            return child["style"]["width"].get<float>();
-    return -1;
+// The stroke widths of the document's paths, front to back.
+std::vector<float> widths(const nlohmann::json& art) {
+    std::vector<float> out;
+    for (const nlohmann::json& a : art) {
+        if (a.contains("style"))
+            out.push_back(a["style"]["width"].get<float>());
+        for (float w : widths(a.value("children", nlohmann::json::array())))
+            out.push_back(w);
+    }
+    return out;
 }
 
 TEST(Undo, AGestureIsOneStepThatUndoRemovesAndRedoBringsBack) {
-    Session s;
+    Session s(Plugin::Ovrettes);
+    const QPoint aside(60, 620);
+    QTest::mouseMove(&s.canvas(), aside);
+    QApplication::processEvents();
+    const QImage emptyPicture = s.canvas().grab().toImage();
     const nlohmann::json empty = s.dump();
     s.drawLabel(QPoint(250, 250), QPoint(350, 200), 5);
+    QTest::mouseMove(&s.canvas(), aside);
+    QApplication::processEvents();
+    const QImage drawnPicture = s.canvas().grab().toImage();
     const nlohmann::json drawn = s.dump();
-    ASSERT_NE(drawn, empty);
+    ASSERT_EQ(drawn["layers"][0]["art"].size(), 1u);
     EXPECT_EQ(s.atelier().history().steps(), 1u);
     s.window().undo();
     EXPECT_EQ(s.dump(), empty);
+    QApplication::processEvents();
+    // The label's area as the canvas shows it (the next label's text, which
+    // the plug-in shows by the cursor, has moved on and is left out).
+    const QRect area(150, 100, 300, 250);
+    EXPECT_EQ(s.canvas().grab().toImage().copy(area), emptyPicture.copy(area));
     s.window().redo();
     EXPECT_EQ(s.dump(), drawn);
-    // What the canvas shows follows: the label's frame is painted again.
     QApplication::processEvents();
-    const QImage picture = s.canvas().grab().toImage();
-    EXPECT_EQ(picture.pixelColor(QPoint(350, 205)).name(), QColor::fromRgbF(1, 0.97f, 0.8f).name());
+    EXPECT_EQ(s.canvas().grab().toImage().copy(area), drawnPicture.copy(area));
+    EXPECT_NE(drawnPicture.copy(area), emptyPicture.copy(area));
 }
 
 TEST(Undo, APanelChangeAfterUndoDrawsNothingIntoRemovedArt) {
-    Session s;
+    Session s(Plugin::Ovrettes);
     const nlohmann::json empty = s.dump();
     s.drawLabel(QPoint(250, 250), QPoint(350, 200));
     s.window().undo();
@@ -52,21 +69,23 @@ TEST(Undo, APanelChangeAfterUndoDrawsNothingIntoRemovedArt) {
     typeWidth(s, "5");
     QTest::mouseMove(&s.canvas(), QPoint(300, 300));
     EXPECT_EQ(s.dump(), empty);
-    EXPECT_FALSE(s.logged("rien a redessiner").empty());
     // Nothing changed, so the label can still come back.
     s.window().redo();
-    EXPECT_EQ(s.dump()["layers"][0]["art"][0]["name"], "Essai 1");
+    EXPECT_EQ(s.dump()["layers"][0]["art"].size(), 1u);
 }
 
 TEST(Undo, EachRedrawThePanelAsksForIsAStepOfItsOwn) {
-    Session s;
+    Session s(Plugin::Ovrettes);
     s.drawLabel(QPoint(250, 250), QPoint(350, 200));
-    ASSERT_EQ(leaderWidth(s.dump()), 1);
-    typeWidth(s, "4");
-    EXPECT_EQ(leaderWidth(s.dump()), 4);
+    const std::vector<float> before = widths(s.dump()["layers"][0]["art"]);
+    ASSERT_FALSE(before.empty());
+    typeWidth(s, "3");
+    const std::vector<float> after = widths(s.dump()["layers"][0]["art"]);
+    ASSERT_NE(after, before);
+    EXPECT_NE(std::find(after.begin(), after.end(), 3.0f), after.end());
     EXPECT_EQ(s.atelier().history().steps(), 2u);
     s.window().undo();
-    EXPECT_EQ(leaderWidth(s.dump()), 1); // the label stays, with its old width
+    EXPECT_EQ(widths(s.dump()["layers"][0]["art"]), before); // the label stays as drawn
     s.window().undo();
     EXPECT_EQ(s.dump()["layers"][0]["art"].size(), 0u);
 }

@@ -135,7 +135,7 @@ TEST_F(ApresDemarrage, UnGesteComplet) {
     ASSERT_EQ(hote.selectTool("Outil Ovrettes"), ai::kNoErr);
     EXPECT_TRUE(hote.annotators().annotator(hote.annotators().annotators()[0])->active);
     EXPECT_TRUE(ItemVolet(3)->enabled);
-    EXPECT_FALSE(ItemVolet(1)->enabled);
+    EXPECT_TRUE(ItemVolet(1)->enabled); // the active panel offers its options
 
     EXPECT_EQ(hote.toolEvent(ai::kSelectorAIToolMouseDown, {100, 100}, 0), ai::kNoErr);
     hote.virtualClock()->advance(0.2);

@@ -59,8 +59,9 @@ TEST(ExampleTest, TheScriptLabelsTheDrawing) {
     for (const nlohmann::json& layer : dump["layers"])
         countLeaders(layer["art"], leaders);
     std::sort(leaders.begin(), leaders.end());
-    // The flange, the long press, the two feet and the five screws.
-    EXPECT_THAT(leaders, ElementsAre(1u, 1u, 2u, 5u));
+    // The flange, the long press, the plate (horizontal leader), the base
+    // (vertical leader), the drain plug (free text), the two feet and the five screws.
+    EXPECT_THAT(leaders, ElementsAre(1u, 1u, 1u, 1u, 1u, 2u, 5u));
 }
 
 } // namespace

@@ -30,22 +30,42 @@ public:
     std::function<void()> surAction;
 };
 
-using Voile = BancEntree;
+// The veil and the hidden button in a panel view of the test's, published
+// into the plug-in's context; the context's handle and the model's focus
+// are given back when the test ends.
+class Voile : public BancEntree {
+protected:
+    void SetUp() override {
+        Demarre();
+        bidon_.setHidden(true);
+        bidon_.setAction("BidonActiveOutilOvrCBP:", &controleur);
+        panneau_.addSubview(bidon_);
+        panneau_.addSubview(voile);
+        voile.setDrawnView(CreeVue("BoutonReveilOvr", Ctx()));
+        publie_ = Ctx().c.GbidonActiveOutilOvr;
+        Ctx().c.GbidonActiveOutilOvr = &bidon_;
+    }
+    void TearDown() override {
+        Ctx().c.GbidonActiveOutilOvr = publie_;
+        hote.toolkit().clearFocusWithin(panneau_);
+    }
+
+    ControleurEssai controleur;
+
+private:
+    platform::Widget panneau_{hote.toolkit(), "", std::nullopt, ui::makeRect(0, 0, 480, 272)};
+    platform::Widget bidon_{hote.toolkit(), "", ui::ControlKind::Button, {}};
+    ui::Control* publie_ = nullptr;
+
+protected:
+    platform::Widget voile{hote.toolkit(), "", std::nullopt, kCadreReveil};
+};
 
 TEST_F(Voile, SelectionneLOutil) {
-    Demarre();
     Contexte& c = Ctx();
-    ControleurEssai controleur;
     controleur.surAction = [&] {
         ASSERT_EQ(c.s.sAITool->SetSelectedTool(c.coque.Outil), ai::kNoErr);
     };
-    platform::Widget bidon(hote.toolkit(), "BidonActiveOutilOvr", ui::ControlKind::Button, {});
-    bidon.setHidden(true);
-    bidon.setAction("BidonActiveOutilOvrCBP:", &controleur);
-    platform::Widget voile(hote.toolkit(), "BoutonReveilOvrNSView", std::nullopt, kCadreReveil);
-    voile.setDrawnView(CreeVue("BoutonReveilOvr", c));
-    ui::Control* const publie = c.c.GbidonActiveOutilOvr;
-    c.c.GbidonActiveOutilOvr = &bidon;
     ASSERT_NE(hote.tools().current(), Outil());
 
     ASSERT_TRUE(hote.toolkit().mouse(voile, platform::MouseKind::Down, {240, 80}));
@@ -53,14 +73,10 @@ TEST_F(Voile, SelectionneLOutil) {
     EXPECT_THAT(controleur.actions, ElementsAre("BidonActiveOutilOvrCBP:"));
     EXPECT_EQ(hote.tools().current(), Outil());
     EXPECT_TRUE(c.coque.OutilSelectionne);
-    c.c.GbidonActiveOutilOvr = publie;
 }
 
 // Entering the veil shows the pointing hand, leaving it the arrow.
 TEST_F(Voile, Curseurs) {
-    Demarre();
-    platform::Widget voile(hote.toolkit(), "", std::nullopt, kCadreReveil);
-    voile.setDrawnView(CreeVue("BoutonReveilOvr", Ctx()));
     ASSERT_TRUE(hote.toolkit().mouse(voile, platform::MouseKind::Entered, {10, 10}));
     EXPECT_EQ(hote.toolkit().currentCursor().name(), "main");
     ASSERT_TRUE(hote.toolkit().mouse(voile, platform::MouseKind::Exited, {-1, 10}));

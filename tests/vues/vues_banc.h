@@ -65,6 +65,9 @@ protected:
         }
     }
 
+    // The model keeps the focus by widget; these widgets go before it does.
+    ~BancVues() override { Toolkit().clearFocusWithin(racine_); }
+
     void SetUp() override { hote.Demarrer(c); }
 
     platform::ToolkitModel& Toolkit() { return hote.host().toolkit(); }

@@ -59,7 +59,9 @@ std::string number(double value) {
     return buffer;
 }
 
-ai::PathSegment corner(ai::RealPoint p) { return {p, p, p, true}; }
+ai::PathSegment corner(ai::RealPoint p) {
+    return {p, p, p, true};
+}
 
 class Essai;
 
@@ -78,7 +80,7 @@ public:
     void attached(ui::View& view) override {
         view_ = &view;
         view.addTrackingArea({view.bounds(), ui::kTrackEnteredAndExited | ui::kTrackMouseMoved |
-                                                  ui::kTrackInVisibleRect});
+                                                 ui::kTrackInVisibleRect});
     }
     void draw(const ui::Rect&, ui::Drawing& d) override {
         d.setFillColor(pressed_ ? ui::Color{0.9, 0.3, 0.2, 1} : ui::Color{0.2, 0.5, 0.9, 1});
@@ -231,11 +233,11 @@ void Vue::resetCursorRects(ui::View& view) {
 
 ai::Err Essai::startup() {
     const ai::Err e[] = {
-        take(basic_, s_.tool),      take(basic_, s_.art),        take(basic_, s_.path),
-        take(basic_, s_.style),     take(basic_, s_.textFrame),  take(basic_, s_.textRange),
-        take(basic_, s_.transform), take(basic_, s_.annotator),  take(basic_, s_.drawer),
-        take(basic_, s_.view),      take(basic_, s_.menu),       take(basic_, s_.panel),
-        take(basic_, s_.flyout),    take(basic_, s_.notifier),   take(basic_, s_.debug),
+        take(basic_, s_.tool),      take(basic_, s_.art),       take(basic_, s_.path),
+        take(basic_, s_.style),     take(basic_, s_.textFrame), take(basic_, s_.textRange),
+        take(basic_, s_.transform), take(basic_, s_.annotator), take(basic_, s_.drawer),
+        take(basic_, s_.view),      take(basic_, s_.menu),      take(basic_, s_.panel),
+        take(basic_, s_.flyout),    take(basic_, s_.notifier),  take(basic_, s_.debug),
         take(basic_, s_.toolkit),
     };
     for (ai::Err code : e)
@@ -264,7 +266,8 @@ ai::Err Essai::started() {
     ai::check(s_.flyout->AppendSeparator(menu_, 2));
     ai::check(s_.flyout->AppendItem(menu_, 3, "Dialogue\u2026"));
     ai::check(s_.flyout->SetFlyoutMenuDataProc(
-        menu_, [](ai::PanelRef, ai::int32 item, void* data) { static_cast<Essai*>(data)->flyout(item); },
+        menu_,
+        [](ai::PanelRef, ai::int32 item, void* data) { static_cast<Essai*>(data)->flyout(item); },
         this));
     ai::check(s_.panel->Create(self_, kPanelId, "Essai", {220, 150}, menu_, this, &panel_));
     ai::check(s_.panel->SetFloatingPosition(panel_, {40, 60}));
@@ -304,22 +307,38 @@ void Essai::shutdown() {
     if (interface_)
         toolkit().unloadInterface(interface_);
     interface_ = nullptr;
-    const char* names[] = {ai::ToolSuite::kName,        ai::ArtSuite::kName,
-                           ai::PathSuite::kName,        ai::PathStyleSuite::kName,
-                           ai::TextFrameSuite::kName,   ai::TextRangeSuite::kName,
-                           ai::TransformArtSuite::kName, ai::AnnotatorSuite::kName,
-                           ai::AnnotatorDrawerSuite::kName, ai::DocumentViewSuite::kName,
-                           ai::MenuSuite::kName,        ai::PanelSuite::kName,
-                           ai::PanelFlyoutMenuSuite::kName, ai::NotifierSuite::kName,
-                           ai::DebugSuite::kName,       ui::ToolkitSuite::kName};
-    const ai::int32 versions[] = {ai::ToolSuite::kVersion,        ai::ArtSuite::kVersion,
-                                  ai::PathSuite::kVersion,        ai::PathStyleSuite::kVersion,
-                                  ai::TextFrameSuite::kVersion,   ai::TextRangeSuite::kVersion,
-                                  ai::TransformArtSuite::kVersion, ai::AnnotatorSuite::kVersion,
-                                  ai::AnnotatorDrawerSuite::kVersion, ai::DocumentViewSuite::kVersion,
-                                  ai::MenuSuite::kVersion,        ai::PanelSuite::kVersion,
-                                  ai::PanelFlyoutMenuSuite::kVersion, ai::NotifierSuite::kVersion,
-                                  ai::DebugSuite::kVersion,       ui::ToolkitSuite::kVersion};
+    const char* names[] = {ai::ToolSuite::kName,
+                           ai::ArtSuite::kName,
+                           ai::PathSuite::kName,
+                           ai::PathStyleSuite::kName,
+                           ai::TextFrameSuite::kName,
+                           ai::TextRangeSuite::kName,
+                           ai::TransformArtSuite::kName,
+                           ai::AnnotatorSuite::kName,
+                           ai::AnnotatorDrawerSuite::kName,
+                           ai::DocumentViewSuite::kName,
+                           ai::MenuSuite::kName,
+                           ai::PanelSuite::kName,
+                           ai::PanelFlyoutMenuSuite::kName,
+                           ai::NotifierSuite::kName,
+                           ai::DebugSuite::kName,
+                           ui::ToolkitSuite::kName};
+    const ai::int32 versions[] = {ai::ToolSuite::kVersion,
+                                  ai::ArtSuite::kVersion,
+                                  ai::PathSuite::kVersion,
+                                  ai::PathStyleSuite::kVersion,
+                                  ai::TextFrameSuite::kVersion,
+                                  ai::TextRangeSuite::kVersion,
+                                  ai::TransformArtSuite::kVersion,
+                                  ai::AnnotatorSuite::kVersion,
+                                  ai::AnnotatorDrawerSuite::kVersion,
+                                  ai::DocumentViewSuite::kVersion,
+                                  ai::MenuSuite::kVersion,
+                                  ai::PanelSuite::kVersion,
+                                  ai::PanelFlyoutMenuSuite::kVersion,
+                                  ai::NotifierSuite::kVersion,
+                                  ai::DebugSuite::kVersion,
+                                  ui::ToolkitSuite::kVersion};
     for (std::size_t i = 0; i < std::size(names); ++i)
         basic_->ReleaseSuite(names[i], versions[i]);
 }
@@ -406,7 +425,8 @@ void Essai::drag(ai::RealPoint at) {
     s_.path->SetPathSegmentCount(leader_, 2);
     s_.path->SetPathSegments(leader_, 0, 2, leader);
     const ai::PathSegment frame[] = {corner({at.h - 20, at.v - 12}), corner({at.h + 20, at.v - 12}),
-                                     corner({at.h + 20, at.v + 12}), corner({at.h - 20, at.v + 12})};
+                                     corner({at.h + 20, at.v + 12}),
+                                     corner({at.h - 20, at.v + 12})};
     s_.path->SetPathSegmentCount(frame_, 4);
     s_.path->SetPathSegments(frame_, 0, 4, frame);
     s_.path->SetPathClosed(frame_, true);
@@ -471,9 +491,10 @@ ai::Err Essai::message(const char* caller, const char* selector, void* message) 
         auto* m = static_cast<ai::ToolMessage*>(message);
         if (!is(selector, ai::kSelectorAITrackToolCursor)) {
             char modifiers[16];
-            std::snprintf(modifiers, sizeof modifiers, "0x%04X", static_cast<unsigned>(m->modifiers));
-            log(std::string(selector) + " " + number(m->cursor.h) + " " + number(m->cursor.v) + " " +
-                modifiers);
+            std::snprintf(modifiers, sizeof modifiers, "0x%04X",
+                          static_cast<unsigned>(m->modifiers));
+            log(std::string(selector) + " " + number(m->cursor.h) + " " + number(m->cursor.v) +
+                " " + modifiers);
         }
         if (is(selector, ai::kSelectorAIToolMouseDown))
             press(m->cursor);
