@@ -54,18 +54,25 @@ std::string TexteDe(const ui::Control* champ) {
     return champ ? champ->stringValue() : std::string();
 }
 
+const char* BulleAttache(ai::int32 typeHampes) {
+    switch (typeHampes) {
+    case 0:
+        return "Longueur de la ligne d'attache (+ ou -).";
+    case 1:
+        return "Longueur de la ligne d'attache verticale (toujours positive).";
+    case 2:
+        return "Longueur de la ligne d'attache horizontale (toujours positive).";
+    default:
+        return nullptr;
+    }
+}
+
 void Points(ui::Control* champ, double valeur, const Parametres& p) {
     Texte(champ, TexteNombre(valeur, " pt", p.VirguleOuPoint));
 }
 
 void Degres(ui::Control* champ, double valeur, const Parametres& p) {
     Texte(champ, TexteNombre(valeur, " °", p.VirguleOuPoint));
-}
-
-void MetBullesAttache(Contexte& c) {
-    const char* bulle = BulleAttache(c.p.TypeHampes);
-    Bulle(c.c.GzoneAttache, bulle);
-    Bulle(c.c.GAttacheNSView, bulle);
 }
 
 void ChoisitOvrette(Contexte& c, ai::int32 numero) {
@@ -128,8 +135,6 @@ void PasZoom(Contexte& c, bool plus) {
 // A whole number typed into a field, kept within the 32-bit range.
 ai::int32 Entier(const std::string& texte) {
     const double v = NombreEnDebut(texte);
-    if (std::isnan(v))
-        return 0;
     constexpr double bas = std::numeric_limits<ai::int32>::min();
     constexpr double haut = std::numeric_limits<ai::int32>::max();
     return static_cast<ai::int32>(std::clamp(std::trunc(v), bas, haut));
@@ -246,17 +251,10 @@ void ActiveTypeHampes(Contexte& c) {
     Actif(k.GzoneAttache, oblique);
 }
 
-const char* BulleAttache(ai::int32 typeHampes) {
-    switch (typeHampes) {
-    case 0:
-        return "Longueur de la ligne d'attache (+ ou -).";
-    case 1:
-        return "Longueur de la ligne d'attache verticale (toujours positive).";
-    case 2:
-        return "Longueur de la ligne d'attache horizontale (toujours positive).";
-    default:
-        return nullptr;
-    }
+void MetBullesAttache(Contexte& c) {
+    const char* bulle = BulleAttache(c.p.TypeHampes);
+    Bulle(c.c.GzoneAttache, bulle);
+    Bulle(c.c.GAttacheNSView, bulle);
 }
 
 // --- The controller ------------------------------------------------------

@@ -54,9 +54,9 @@ inline void ActivePointesOuPoints(Contexte& c) {
     MontreFlechesOuPoints(c);
 }
 
-// The tooltip of the attach field and of its word-button for a leader kind
-// (0 oblique, 1 horizontal, 2 vertical); null for another kind.
-const char* BulleAttache(ai::int32 typeHampes);
+// The tooltip of the attach field and of its word-button for TypeHampes
+// (oblique, horizontal, vertical leaders); left as it was for another kind.
+void MetBullesAttache(Contexte& c);
 
 class OvrettesDialogue final : public ui::Controller {
 public:

@@ -131,12 +131,7 @@ void ActiverZonesOvrettes(Contexte& c, bool actif) {
     for (ui::View* vue : taille)
         Montre(vue, true);
 
-    if (const char* bulle = BulleAttache(p.TypeHampes)) {
-        if (k.GzoneAttache)
-            k.GzoneAttache->setToolTip(bulle);
-        if (k.GAttacheNSView)
-            k.GAttacheNSView->setToolTip(bulle);
-    }
+    MetBullesAttache(c);
 
     MontreFlechesOuPoints(c);
 

@@ -13,10 +13,6 @@ std::string parseArguments(const std::vector<std::string>& args, AtelierArgument
     };
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& word = args[i];
-        if (word == "--help" || word == "-h") {
-            out.help = true;
-            continue;
-        }
         if (!word.starts_with("--")) {
             if (!out.document.empty())
                 return "one document only (\"" + word + "\")";

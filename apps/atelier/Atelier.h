@@ -12,13 +12,13 @@
 
 namespace platform {
 
-// `ovrettes-atelier [FILE.svg] [--prefs FILE.json] [--polices DIR] [--module FILE.so]`.
+// `ovrettes-atelier [FILE.svg] [--prefs FILE.json] [--polices DIR] [--module FILE.so]`
+// (after Qt took its own options out).
 struct AtelierArguments {
     std::filesystem::path document;
     std::filesystem::path prefs;
     std::filesystem::path fonts;
     std::filesystem::path module;
-    bool help = false;
 };
 inline constexpr const char* kAtelierUsage =
     "usage: ovrettes-atelier [FILE.svg] [--prefs FILE.json] [--polices DIR] [--module FILE.so]\n";

@@ -42,6 +42,13 @@ protected:
 } // namespace
 
 int main(int argc, char** argv) {
+    // Help needs no display.
+    for (int i = 1; i < argc; ++i)
+        if (std::string(argv[i]) == "--help" || std::string(argv[i]) == "-h") {
+            std::cout << platform::kAtelierUsage;
+            return 0;
+        }
+    // Qt takes its own options (-platform …) out of argv.
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Ovrettes Atelier"));
     QApplication::setQuitOnLastWindowClosed(false);
@@ -51,10 +58,6 @@ int main(int argc, char** argv) {
     if (const std::string problem = platform::parseArguments(words, args); !problem.empty()) {
         std::cerr << "ovrettes-atelier: " << problem << "\n" << platform::kAtelierUsage;
         return 2;
-    }
-    if (args.help) {
-        std::cout << platform::kAtelierUsage;
-        return 0;
     }
 
     CopyingBuffer copy;

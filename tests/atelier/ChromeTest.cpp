@@ -57,6 +57,46 @@ TEST(Chrome, TheMenusHoldThePlugInsItems) {
     EXPECT_TRUE(texts(help->actions()).contains(QStringLiteral("À propos d'Ovrettes Atelier…")));
 }
 
+TEST(Chrome, ThePlugInsMenuItemsStandInTheirGroups) {
+    Session s(Plugin::Ovrettes);
+    QMenu* window = menu(s, QStringLiteral("Fenêtre"));
+    ASSERT_NE(window, nullptr);
+    QMenu* palettes = nullptr;
+    for (QAction* a : window->actions())
+        if (a->menu() && a->text() == QStringLiteral("Palettes d'outils"))
+            palettes = a->menu();
+    ASSERT_NE(palettes, nullptr);
+    ASSERT_EQ(texts(palettes->actions()), QStringList{QStringLiteral("Brenx-Outils")});
+    QMenu* brenx = palettes->actions().front()->menu();
+    ASSERT_NE(brenx, nullptr);
+    ASSERT_EQ(texts(brenx->actions()), QStringList{QStringLiteral("Masquer Brenx-Ovrettes")});
+    // The item hides the panel, and its text follows.
+    brenx->actions().front()->trigger();
+    EXPECT_FALSE(s.window().panelWindow("PanneauOvrettes")->isVisible());
+    window = menu(s, QStringLiteral("Fenêtre"));
+    EXPECT_TRUE(texts(window->actions().back()->menu()->actions().front()->menu()->actions())
+                    .contains(QStringLiteral("Afficher Brenx-Ovrettes")));
+
+    QMenu* help = menu(s, QStringLiteral("Aide"));
+    ASSERT_NE(help, nullptr);
+    QStringList about;
+    for (QAction* a : help->actions())
+        if (a->menu() && a->text() == QStringLiteral("À propos des Brenx-Outils…"))
+            about = texts(a->menu()->actions());
+    EXPECT_EQ(about, QStringList{QStringLiteral("Brenx-Ovrettes…")});
+}
+
+TEST(Chrome, ThePlugInsAlertsAreShown) {
+    Session s(Plugin::Ovrettes);
+    platform::Document& doc = s.host().document();
+    for (std::size_t i = 0; i < doc.layerCount(); ++i)
+        s.window().layers().setLocked(doc.layerAt(i).id, true);
+    QTest::mouseMove(&s.canvas(), QPoint(220, 220));
+    QTest::mouseClick(&s.canvas(), Qt::LeftButton, Qt::NoModifier, QPoint(220, 220));
+    ASSERT_FALSE(s.window().messages().isEmpty());
+    EXPECT_TRUE(s.window().messages().back().contains(QStringLiteral("verrouillé")));
+}
+
 TEST(Chrome, TheLayersPanelMakesShowsLocksAndColoursLayers) {
     Session s;
     platform::Document& doc = s.host().document();

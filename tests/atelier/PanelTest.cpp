@@ -87,6 +87,21 @@ TEST(Panel, WidgetGesturesChangeTheModelAsItsGestureOperationsDo) {
     EXPECT_EQ(m.view("ESSliste").selectedIndex(), 1);
 }
 
+TEST(Panel, ThePlugInsFieldsTakeTheKeysThroughTheirDelegate) {
+    Session s(Plugin::Ovrettes);
+    auto* zoom = s.widget<QLineEdit>("PANzoneZoom");
+    zoom->setFocus();
+    zoom->selectAll();
+    QTest::keyClicks(zoom, QStringLiteral("12"));
+    QTest::keyClick(zoom, Qt::Key_Up); // typed, then stepped from what was typed
+    EXPECT_EQ(zoom->text(), QStringLiteral("15%"));
+    QTest::keyClick(zoom, Qt::Key_Up, Qt::ShiftModifier);
+    EXPECT_EQ(zoom->text(), QStringLiteral("50%"));
+    QTest::keyClick(zoom, Qt::Key_Tab);
+    EXPECT_TRUE(s.model().view("PANzoneEpaisseur").hasFocus());
+    EXPECT_EQ(s.model().view("PANzoneZoom").stringValue(), "50%");
+}
+
 TEST(Panel, TheWidgetsFollowTheModel) {
     Session s;
     platform::Widget& field = s.model().view("ESSepaisseur");

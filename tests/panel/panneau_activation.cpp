@@ -55,6 +55,13 @@ TEST_F(Activation, PassifAuDemarrageActifAvecLOutilPassifSansLui) {
     EXPECT_EQ(Vue("BoutonReveilOvrNSView").frame(), ui::makeRect(0, 97, 480, 175));
 }
 
+// A press on the veil over the passive panel selects the tool.
+TEST_F(Activation, LeVoileReveilleLOutil) {
+    ASSERT_TRUE(Tk().mouse(Vue("BoutonReveilOvrNSView"), platform::MouseKind::Down, {240, 80}));
+    EXPECT_EQ(hote.tools().current(), Outil());
+    AttendEtat(true);
+}
+
 TEST_F(Activation, LesHampesDroitesLaissentLAngleEtLAttacheInactifs) {
     Selectionne();
     Clique("PANHampesVerticales");

@@ -87,6 +87,12 @@ TEST_F(BancPanneau, PublieSesControles) {
         EXPECT_EQ(handle, static_cast<const ui::View*>(&Vue(outlet))) << outlet;
     // The dialogs are not in the interface yet.
     EXPECT_EQ(k.GdialoguePRE, nullptr);
+    // The drawn views and the fields' delegate are the plug-in's own.
+    for (const char* vue :
+         {"PANmotMargeX", "PANdessinT", "PANAttacheNSView", "BoutonReveilOvrNSView"})
+        EXPECT_NE(Vue(vue).drawnView(), nullptr) << vue;
+    for (const char* champ : {"PANzoneZoom", "PANzoneIncrement", "PANzoneTexteLibre"})
+        EXPECT_NE(Vue(champ).delegate(), nullptr) << champ;
 }
 
 TEST_F(BancPanneau, LesReglagesDuPanneauFontLOvrette) {
