@@ -497,6 +497,11 @@ void MainWindow::redo() {
     afterAction();
 }
 
+void MainWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    syncPanels(); // the panels show with the window
+}
+
 void MainWindow::closeEvent(QCloseEvent* event) {
     if (toolkit_->modalRunning() || !confirmDiscard()) {
         event->ignore();

@@ -60,7 +60,8 @@ void PanelWindow::sync() {
         requested_ = p->position;
         move(p->position.h, p->position.v);
     }
-    setVisible(p->shown);
+    // A tool window shows with the window it belongs to.
+    setVisible(p->shown && (!parentWidget() || parentWidget()->isVisible()));
 }
 
 void PanelWindow::fillMenu() {

@@ -29,7 +29,8 @@ public:
     ~PanelWindow() override;
 
     ai::PanelRef panel() const { return panel_; }
-    // Shown or hidden, size, title and place as the panel service says.
+    // Shown or hidden, size, title and place as the panel service says; never
+    // shown while the window it belongs to is hidden.
     void sync();
     // Chooses an item of the fly-out menu, as the user does.
     void chooseItem(int id);
