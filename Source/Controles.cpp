@@ -104,3 +104,13 @@ void PublieControle(Controles& k, const std::string& nom, const ui::Outlet& outl
     Publie(k, kVues, nom, outlet.view);
     Publie(k, kFenetres, nom, outlet.window);
 }
+
+void Actif(ui::Control* controle, bool actif) {
+    if (controle)
+        controle->setEnabled(actif);
+}
+
+void Montre(ui::View* vue, bool visible) {
+    if (vue)
+        vue->setHidden(!visible);
+}

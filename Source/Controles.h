@@ -101,3 +101,7 @@ struct Controles {
 // has one; outlets without a handle, and outlets of another sort than the
 // handle's (a view where a control is expected), are left out.
 void PublieControle(Controles& k, const std::string& nom, const ui::Outlet& outlet);
+
+// A handle is null until the panel exists: these do nothing then.
+void Actif(ui::Control* controle, bool actif);
+void Montre(ui::View* vue, bool visible);

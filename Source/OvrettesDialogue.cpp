@@ -35,16 +35,6 @@ void Bulle(ui::View* vue, const char* texte) {
         vue->setToolTip(texte);
 }
 
-void Actif(ui::Control* controle, bool actif) {
-    if (controle)
-        controle->setEnabled(actif);
-}
-
-void Montre(ui::View* vue, bool visible) {
-    if (vue)
-        vue->setHidden(!visible);
-}
-
 void Redessine(ui::View* vue) {
     if (vue)
         vue->setNeedsDisplay();

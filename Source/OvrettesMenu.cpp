@@ -81,11 +81,6 @@ void BasculeTaille(const Contexte& c, ai::PanelRef panneau, ai::int32 item) {
     c.s.sAIPanel->SetSize(panneau, taille);
 }
 
-void Montre(ui::Control* controle, bool visible) {
-    if (controle)
-        controle->setHidden(!visible);
-}
-
 // The chosen button of a family in state 0, the others in state 1.
 void Marque(std::initializer_list<ui::Control*> famille, const ui::Control* choisi) {
     for (ui::Control* bouton : famille)

@@ -29,14 +29,6 @@ ai::Real Angle(const Contexte& c, ai::RealPoint a, ai::RealPoint b) {
     return c.s.sAIRealMath->RadianToDegree(r);
 }
 
-ai::RealPoint Polaire(const Contexte& c, ai::RealPoint origine, ai::Real longueur,
-                      ai::Real degres) {
-    ai::RealPoint v, r;
-    c.s.sAIRealMath->PointPolar(longueur, c.s.sAIRealMath->DegreeToRadian(degres), &v);
-    c.s.sAIRealMath->AddPoints(origine, v, &r);
-    return r;
-}
-
 // Anchor `i` of a path; `defaut` when the path has none there.
 ai::RealPoint Ancre(const Contexte& c, ai::ArtHandle chemin, ai::int16 i, ai::RealPoint defaut) {
     ai::PathSegment s;

@@ -12,16 +12,6 @@
 
 namespace {
 
-void Actif(ui::Control* controle, bool actif) {
-    if (controle)
-        controle->setEnabled(actif);
-}
-
-void Montre(ui::View* vue, bool visible) {
-    if (vue)
-        vue->setHidden(!visible);
-}
-
 bool OffreDAfficher(const Contexte& c, ai::int32 item) {
     std::string texte;
     return c.s.sAIPanelFlyoutMenu->GetItemText(c.coque.MenuLocal, item, &texte) == ai::kNoErr &&

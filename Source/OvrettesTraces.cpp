@@ -3,20 +3,15 @@
 #include "Source/OvrettesCadres.h"
 #include "Source/OvrettesPointes.h"
 #include "Source/OvrettesTexte.h"
+#include "Source/Utilitaires.h"
 
 #include <cmath>
 
 namespace {
 
 // A polyline point: both handles on the anchor.
-ai::PathSegment Sommet(ai::RealPoint p) { return {p, p, p, true}; }
-
-ai::RealPoint Polaire(const Contexte& c, ai::RealPoint origine, ai::Real longueur,
-                      ai::Real degres) {
-    ai::RealPoint v, r;
-    c.s.sAIRealMath->PointPolar(longueur, c.s.sAIRealMath->DegreeToRadian(degres), &v);
-    c.s.sAIRealMath->AddPoints(origine, v, &r);
-    return r;
+ai::PathSegment Sommet(ai::RealPoint p) {
+    return {p, p, p, true};
 }
 
 // The common start of every leader step: false when the path is gone.

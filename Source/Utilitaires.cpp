@@ -97,3 +97,11 @@ void Sonorise(const Contexte& c, int code) {
         return;
     c.coque.Toolkit->playSound(fichier);
 }
+
+ai::RealPoint Polaire(const Contexte& c, ai::RealPoint origine, ai::Real longueur,
+                      ai::Real degres) {
+    ai::RealPoint v, r;
+    c.s.sAIRealMath->PointPolar(longueur, c.s.sAIRealMath->DegreeToRadian(degres), &v);
+    c.s.sAIRealMath->AddPoints(origine, v, &r);
+    return r;
+}

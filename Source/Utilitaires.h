@@ -36,6 +36,9 @@ ai::Real NombreEnDebutDuChamp(const ui::Control* champ, ai::Real absent);
 // Seconds on the host's clock (the toolkit's); 0 without a toolkit.
 double Maintenant(const Contexte& c);
 
+// `origine` plus the polar vector of `longueur` at `degres`, by the host's arithmetic.
+ai::RealPoint Polaire(const Contexte& c, ai::RealPoint origine, ai::Real longueur, ai::Real degres);
+
 // Sound codes of the tool.
 inline constexpr int kSonPremiereHampe = 9000; // "Pop.aiff"
 inline constexpr int kSonHampeSuivante = 9001; // "Tink.aiff"
