@@ -28,7 +28,7 @@ TEST_P(Modal, BlocksThePanelAndTheDocumentUntilItCloses) {
     Session s;
     const ModalCase& c = GetParam();
     bool ran = false;
-    QTimer::singleShot(0, [&] {
+    QTimer::singleShot(0, &s.window(), [&] {
         ran = true;
         QWidget* dialog = s.window().toolkit().windowFor(s.model().window("ESSdialogue"));
         ASSERT_NE(dialog, nullptr);
@@ -80,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Modal, ReturnInAFieldCommitsItAndPressesTheDefaultButton) {
     Session s;
-    QTimer::singleShot(0, [&] {
+    QTimer::singleShot(0, &s.window(), [&] {
         auto* field = s.widget<QLineEdit>("ESSdialogueChamp");
         field->setFocus();
         field->selectAll();

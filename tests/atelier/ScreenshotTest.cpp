@@ -51,10 +51,19 @@ QImage desktop(const std::vector<QWidget*>& windows) {
 TEST(Screenshots, TheWindowWithLabelsAndThePanel) {
     Session s(Plugin::Ovrettes);
     s.window().move(0, 40);
-    s.drawLabel(QPoint(200, 280), QPoint(300, 190));
-    s.drawLabel(QPoint(240, 450), QPoint(380, 500));
-    s.drawLabel(QPoint(430, 330), QPoint(500, 250));
-    QTest::mouseMove(&s.canvas(), QPoint(330, 380));
+    // The example drawing, labelled as a person would.
+    ASSERT_TRUE(s.window().openFile(QStringLiteral(OVRETTES_SOURCE_DIR "/examples/pompe.svg")));
+    s.canvas().setZoom(1.25);
+    s.canvas().setCenter({285, 620});
+    const std::pair<ai::RealPoint, ai::RealPoint> labels[] = {
+        {{250, 710}, {420, 760}}, // a screw of the cover
+        {{335, 792}, {440, 812}}, // the discharge flange
+        {{150, 487}, {190, 440}}, // the base
+        {{250, 520}, {400, 470}}, // the foot
+    };
+    for (const auto& [tip, frame] : labels)
+        s.drawLabel(s.pixel(tip), s.pixel(frame));
+    QTest::mouseMove(&s.canvas(), s.pixel({210, 600}));
     QApplication::processEvents();
     platform::PanelWindow* panel = s.window().panelWindow("PanneauOvrettes");
     ASSERT_NE(panel, nullptr);
@@ -62,13 +71,7 @@ TEST(Screenshots, TheWindowWithLabelsAndThePanel) {
     panel->move(s.window().geometry().right() - panel->width() - 10,
                 s.window().geometry().top() + 170);
     QApplication::processEvents();
-    // The labels are painted: the canvas around them is no longer the page's white.
-    const QImage canvas = s.canvas().grab().toImage();
-    int inked = 0;
-    for (int y = 170; y < 520; y += 2)
-        for (int x = 180; x < 520; x += 2)
-            inked += canvas.pixelColor(x, y) != QColor(Qt::white);
-    EXPECT_GT(inked, 50);
+    EXPECT_EQ(s.dump()["layers"][0]["art"].size(), 4u);
     EXPECT_TRUE(desktop({&s.window(), panel})
                     .save(QString::fromStdString((pictureFolder() / "atelier.png").string())));
 }
@@ -89,7 +92,7 @@ TEST(Screenshots, AModalDialog) {
     panel->move(s.window().geometry().right() - panel->width() - 10,
                 s.window().geometry().top() + 110);
     bool shot = false;
-    QTimer::singleShot(0, [&] {
+    QTimer::singleShot(0, &s.window(), [&] {
         ASSERT_FALSE(s.model().windowOrder().empty());
         platform::ToolkitWindow* front = s.model().windowOrder().front();
         QWidget* dialog = s.window().toolkit().windowFor(*front);
