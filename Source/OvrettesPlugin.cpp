@@ -46,10 +46,6 @@ ai::Err CouleurTheme(const Contexte& c, ai::int32 sorte, float* r, float* g, flo
 
 } // namespace
 
-void ControleurPanneau::bindOutlet(const std::string& name, const ui::Outlet& outlet) {
-    PublieControle(controles_, name, outlet);
-}
-
 OvrettesPlugIn::OvrettesPlugIn(ai::PluginRef ref) : ai::Plugin(ref, kNomPlugin) {}
 
 ai::Err OvrettesPlugIn::StartupPlugin(ai::InterfaceMessage* message) {

@@ -19,23 +19,6 @@ inline constexpr const char* kFichierInterface = "OvrettesDialogue";
 inline constexpr const char* kIconePanneauReduit = "OvrettePanneauReduitIcone";
 inline constexpr const char* kNomAnnotateur = "BrenxAnno";
 
-// A controller that only publishes each control under its "G" name, without
-// the panel's behaviour: for loading the interface file around a bare context.
-class ControleurPanneau final : public ui::Controller {
-public:
-    explicit ControleurPanneau(Controles& controles) : controles_(controles) {}
-    virtual ~ControleurPanneau() = default;
-    ControleurPanneau(const ControleurPanneau&) = delete;
-    ControleurPanneau& operator=(const ControleurPanneau&) = delete;
-
-    void bindOutlet(const std::string& name, const ui::Outlet& outlet) override;
-    // The controls' actions come with the panel's controller.
-    void action(const std::string&, ui::Control&) override {}
-
-private:
-    Controles& controles_;
-};
-
 class OvrettesPlugIn final : public ai::Plugin {
 public:
     explicit OvrettesPlugIn(ai::PluginRef ref);

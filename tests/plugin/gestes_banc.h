@@ -18,6 +18,20 @@
 #include <string>
 #include <vector>
 
+// A controller that only publishes each control under its "G" name, without
+// the panel's behaviour: for loading the interface file around a bare context.
+class ControleurPanneau final : public ui::Controller {
+public:
+    explicit ControleurPanneau(Controles& controles) : controles_(controles) {}
+    void bindOutlet(const std::string& name, const ui::Outlet& outlet) override {
+        PublieControle(controles_, name, outlet);
+    }
+    void action(const std::string&, ui::Control&) override {}
+
+private:
+    Controles& controles_;
+};
+
 class BancGestes : public ::testing::Test {
 protected:
     BancGestes() : hote(Options(&erreurs)) {}
