@@ -1,37 +1,18 @@
 #include "apps/atelier/Atelier.h"
 
+#include "platform/core/PathOptions.h"
 #include "platform/svg/Svg.h"
 #include "platform/text/TextServices.h"
 
 namespace platform {
 
 std::string parseArguments(const std::vector<std::string>& args, AtelierArguments& out) {
-    const std::pair<const char*, std::filesystem::path*> options[] = {
+    const PathOption options[] = {
         {"--prefs", &out.prefs},
         {"--polices", &out.fonts},
         {"--module", &out.module},
     };
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& word = args[i];
-        if (!word.starts_with("--")) {
-            if (!out.document.empty())
-                return "one document only (\"" + word + "\")";
-            out.document = word;
-            continue;
-        }
-        std::filesystem::path* slot = nullptr;
-        for (const auto& [name, target] : options)
-            if (word == name)
-                slot = target;
-        if (!slot)
-            return "unknown option " + word;
-        if (i + 1 == args.size() || args[i + 1].empty())
-            return word + " needs a value";
-        if (!slot->empty())
-            return word + " is given twice";
-        *slot = args[++i];
-    }
-    return {};
+    return parsePathOptions(args, 0, options, out.document, "document");
 }
 
 Atelier::Atelier(HostOptions options) : host_(std::move(options)), history_(host_.document()) {}
@@ -47,11 +28,12 @@ void Atelier::replace(Document document, const std::filesystem::path& file) {
 }
 
 void Atelier::newDocument() {
-    replace(Document(host_.text().measurer(), nextSerial_++), {});
+    replace(Document(host_.text().measurer(), host_.newDocumentSerial()), {});
 }
 
 std::string Atelier::open(const std::filesystem::path& file, std::vector<std::string>* warnings) {
-    SvgOpened opened = openSvg(file, host_.text().measurer(), host_.text().fonts(), nextSerial_++);
+    SvgOpened opened =
+        openSvg(file, host_.text().measurer(), host_.text().fonts(), host_.newDocumentSerial());
     if (!opened.document)
         return opened.error.empty() ? file.string() + ": cannot open" : opened.error;
     if (warnings)

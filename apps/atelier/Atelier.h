@@ -54,10 +54,6 @@ private:
     Host host_;
     UndoHistory history_;
     std::filesystem::path file_;
-    // The host made its first document with serial 1; each new or opened
-    // one takes the next, so that handles kept from a closed document name
-    // nothing.
-    std::uint32_t nextSerial_ = 2;
 };
 
 } // namespace platform

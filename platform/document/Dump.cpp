@@ -57,18 +57,6 @@ const char* capName(ai::LineCap cap) {
     return "butt";
 }
 
-const char* joinName(ai::LineJoin join) {
-    switch (join) {
-    case ai::LineJoin::Round:
-        return "round";
-    case ai::LineJoin::Bevel:
-        return "bevel";
-    case ai::LineJoin::Miter:
-        break;
-    }
-    return "miter";
-}
-
 const char* justificationName(ai::Justification j) {
     switch (j) {
     case ai::Justification::Right:
@@ -88,7 +76,7 @@ json style(const ai::PathStyle& s) {
             {"fillColor", color(s.fill.color)},
             {"strokeColor", color(s.stroke.color)},
             {"cap", capName(s.stroke.cap)},
-            {"join", joinName(s.stroke.join)},
+            {"join", lineJoinName(s.stroke.join)},
             {"miter", number(s.stroke.miterLimit)}};
 }
 
@@ -136,6 +124,18 @@ json artJson(const Document& doc, ArtId id, const FontNamer& fontName) {
 }
 
 } // namespace
+
+const char* lineJoinName(ai::LineJoin join) {
+    switch (join) {
+    case ai::LineJoin::Round:
+        return "round";
+    case ai::LineJoin::Bevel:
+        return "bevel";
+    case ai::LineJoin::Miter:
+        break;
+    }
+    return "miter";
+}
 
 json dumpDocument(const Document& doc, const FontNamer& fontName) {
     json layers = json::array();

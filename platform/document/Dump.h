@@ -17,6 +17,9 @@ namespace platform {
 using FontNamer = std::function<std::string(int fontIndex)>;
 
 // Without a namer, a text's "font" is its font list index, in decimal.
+// The name of a line join, as the dump and SVG both write it.
+const char* lineJoinName(ai::LineJoin join);
+
 nlohmann::json dumpDocument(const Document& doc, const FontNamer& fontName = {});
 // Writes the dump, indented; throws std::runtime_error when the file cannot
 // be written. Bytes that are not UTF-8 in names or text are written as U+FFFD.

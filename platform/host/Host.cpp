@@ -104,8 +104,9 @@ struct Host::Impl final : MessageSink {
         toolkit.registerInto(registry);
         // A panel's content is a view of the toolkit, handed out as ui::View*.
         panels.setViewMaker([this](ai::PanelRef, const Panel& panel) -> ai::PanelPlatformView {
-            ui::Rect frame{{0, 0}, {static_cast<double>(panel.size.width),
-                                    static_cast<double>(panel.size.height)}};
+            ui::Rect frame{
+                {0, 0},
+                {static_cast<double>(panel.size.width), static_cast<double>(panel.size.height)}};
             return static_cast<ui::View*>(&toolkit.createView(panel.id, frame));
         });
         // A posted key press is answered by a tracking message to the current tool.
@@ -247,8 +248,7 @@ void Host::shutdown() {
     impl_->prefs.flush();
 }
 
-ai::Err Host::send(ai::PluginRef plugin, const char* caller, const char* selector,
-                   void* message) {
+ai::Err Host::send(ai::PluginRef plugin, const char* caller, const char* selector, void* message) {
     return impl_->send(plugin, caller, selector, message);
 }
 
@@ -265,42 +265,88 @@ ai::Err Host::selectTool(const std::string& title) {
     return t ? impl_->tools.select(t) : ai::kNotFoundErr;
 }
 
-ai::Err Host::chooseMenu(const std::string& text) { return impl_->menus.choose(text); }
+ai::Err Host::chooseMenu(const std::string& text) {
+    return impl_->menus.choose(text);
+}
 
 void Host::setDarkTheme(bool dark) {
     impl_->theme.setDark(dark);
     impl_->notifiers.notify(ai::kAIUIBrightnessChangedNotifier);
 }
 
-void Host::selectionChanged() { impl_->notifiers.notify(ai::kAIArtSelectionChangedNotifier); }
+void Host::selectionChanged() {
+    impl_->notifiers.notify(ai::kAIArtSelectionChangedNotifier);
+}
 
-void Host::flushPreferences() { impl_->prefs.flush(); }
+void Host::flushPreferences() {
+    impl_->prefs.flush();
+}
+
+std::uint32_t Host::newDocumentSerial() {
+    return impl_->nextSerial++;
+}
 
 void Host::replaceDocument(Document document) {
     *impl_->document = std::move(document);
     impl_->documentSuites.setDocument(impl_->document.get());
 }
 
-SuiteRegistry& Host::registry() { return impl_->registry; }
-Journal& Host::journal() { return impl_->journal; }
-const Clock& Host::clock() const { return *impl_->clock; }
+SuiteRegistry& Host::registry() {
+    return impl_->registry;
+}
+Journal& Host::journal() {
+    return impl_->journal;
+}
+const Clock& Host::clock() const {
+    return *impl_->clock;
+}
 VirtualClock* Host::virtualClock() {
     return impl_->clock == &impl_->ownClock ? &impl_->ownClock : nullptr;
 }
-Document& Host::document() { return *impl_->document; }
-DocumentSuites& Host::documentSuites() { return impl_->documentSuites; }
-TextServices& Host::text() { return impl_->text; }
-PreferenceStore& Host::preferences() { return impl_->prefs; }
-PluginTable& Host::plugins() { return impl_->pluginTable; }
-MenuService& Host::menus() { return impl_->menus; }
-ToolService& Host::tools() { return impl_->tools; }
-NotifierService& Host::notifiers() { return impl_->notifiers; }
-AnnotatorService& Host::annotators() { return impl_->annotators; }
-AnnotatorDrawerService& Host::drawers() { return impl_->drawers; }
-PanelService& Host::panels() { return impl_->panels; }
-ToolkitModel& Host::toolkit() { return impl_->toolkit; }
-InterfaceTheme& Host::theme() { return impl_->theme; }
-const HostOptions& Host::options() const { return impl_->options; }
-std::ostream& Host::errors() { return impl_->errors; }
+Document& Host::document() {
+    return *impl_->document;
+}
+DocumentSuites& Host::documentSuites() {
+    return impl_->documentSuites;
+}
+TextServices& Host::text() {
+    return impl_->text;
+}
+PreferenceStore& Host::preferences() {
+    return impl_->prefs;
+}
+PluginTable& Host::plugins() {
+    return impl_->pluginTable;
+}
+MenuService& Host::menus() {
+    return impl_->menus;
+}
+ToolService& Host::tools() {
+    return impl_->tools;
+}
+NotifierService& Host::notifiers() {
+    return impl_->notifiers;
+}
+AnnotatorService& Host::annotators() {
+    return impl_->annotators;
+}
+AnnotatorDrawerService& Host::drawers() {
+    return impl_->drawers;
+}
+PanelService& Host::panels() {
+    return impl_->panels;
+}
+ToolkitModel& Host::toolkit() {
+    return impl_->toolkit;
+}
+InterfaceTheme& Host::theme() {
+    return impl_->theme;
+}
+const HostOptions& Host::options() const {
+    return impl_->options;
+}
+std::ostream& Host::errors() {
+    return impl_->errors;
+}
 
 } // namespace platform

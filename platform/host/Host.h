@@ -9,6 +9,7 @@
 #include "platform/core/Journal.h"
 #include "platform/core/SuiteRegistry.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <iosfwd>
 #include <memory>
@@ -84,6 +85,9 @@ public:
     VirtualClock* virtualClock();
     Document& document();
     DocumentSuites& documentSuites();
+    // The serial for a document made anew or opened: each takes the next, so
+    // that handles kept from a replaced document name nothing.
+    std::uint32_t newDocumentSerial();
     // Replaces the document (opening a file); the old one's handles become invalid.
     void replaceDocument(Document document);
     TextServices& text();

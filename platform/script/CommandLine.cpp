@@ -1,5 +1,6 @@
 #include "platform/script/CommandLine.h"
 
+#include "platform/core/PathOptions.h"
 #include "platform/document/Dump.h"
 #include "platform/host/Host.h"
 #include "platform/prefs/PreferenceStore.h"
@@ -35,30 +36,13 @@ std::string parse(const std::vector<std::string>& args, PlayOptions& o) {
         return "no command";
     if (args[0] != "jouer")
         return "unknown command \"" + args[0] + "\"";
-    const std::pair<const char*, std::filesystem::path*> options[] = {
+    const PathOption options[] = {
         {"--document", &o.document}, {"--svg", &o.svg},       {"--json", &o.json},
         {"--prefs", &o.prefs},       {"--polices", &o.fonts}, {"--module", &o.module},
     };
-    for (std::size_t i = 1; i < args.size(); ++i) {
-        const std::string& word = args[i];
-        if (!word.starts_with("--")) {
-            if (!o.script.empty())
-                return "one script only (\"" + word + "\")";
-            o.script = word;
-            continue;
-        }
-        std::filesystem::path* slot = nullptr;
-        for (const auto& [name, target] : options)
-            if (word == name)
-                slot = target;
-        if (!slot)
-            return "unknown option " + word;
-        if (i + 1 == args.size() || args[i + 1].empty())
-            return word + " needs a value";
-        if (!slot->empty())
-            return word + " is given twice";
-        *slot = args[++i];
-    }
+    if (std::string problem = parsePathOptions(args, 1, options, o.script, "script");
+        !problem.empty())
+        return problem;
     if (o.script.empty())
         return "no script";
     return {};

@@ -338,7 +338,8 @@ void ScriptPlayer::theme(Args& args) {
 }
 
 std::string ScriptPlayer::openDocument(const std::filesystem::path& file) {
-    SvgOpened opened = openSvg(file, host_.text().measurer(), host_.text().fonts(), nextSerial_++);
+    SvgOpened opened =
+        openSvg(file, host_.text().measurer(), host_.text().fonts(), host_.newDocumentSerial());
     if (!opened.document)
         return opened.error.empty() ? file.string() + ": cannot open" : opened.error;
     for (const std::string& warning : opened.warnings)

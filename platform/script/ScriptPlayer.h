@@ -77,9 +77,6 @@ private:
     std::size_t next_ = 0; // index of the next line to play
     std::optional<ScriptFailure> failure_;
     ai::RealPoint cursor_; // of the last tool message, for "AI Edit Options"
-    // The host made its first document with serial 1; each opened one takes
-    // the next, so that handles kept from a closed document name nothing.
-    std::uint32_t nextSerial_ = 2;
 };
 
 } // namespace platform

@@ -1,4 +1,5 @@
 #include "platform/core/AtomicFile.h"
+#include "platform/document/Dump.h"
 #include "platform/svg/ScreenColor.h"
 #include "platform/svg/Svg.h"
 #include "platform/svg/SvgShared.h"
@@ -25,18 +26,6 @@ const char* capName(ai::LineCap cap) {
         break;
     }
     return "butt";
-}
-
-const char* joinName(ai::LineJoin join) {
-    switch (join) {
-    case ai::LineJoin::Round:
-        return "round";
-    case ai::LineJoin::Bevel:
-        return "bevel";
-    case ai::LineJoin::Miter:
-        break;
-    }
-    return "miter";
 }
 
 const char* anchorName(ai::Justification j) {
@@ -75,7 +64,7 @@ void setPathStyle(pugi::xml_node node, const ai::PathStyle& s) {
     set(node, "stroke", paintText(s.strokePaint, s.stroke.color));
     set(node, "stroke-width", number(s.stroke.width));
     set(node, "stroke-linecap", capName(s.stroke.cap));
-    set(node, "stroke-linejoin", joinName(s.stroke.join));
+    set(node, "stroke-linejoin", lineJoinName(s.stroke.join));
     set(node, "stroke-miterlimit", number(s.stroke.miterLimit));
     const int dashes = std::clamp<int>(s.stroke.dash.length, 0, 6);
     std::string dash;
