@@ -204,6 +204,12 @@ void arcTo(Builder& b, Vec2 from, double rx, double ry, double rotation, bool la
     }
 }
 
+// A quadratic Bézier is the cubic whose controls lie two thirds of the way
+// from each end to its one control point.
+void quadTo(Builder& b, Vec2 from, Vec2 control, Vec2 to) {
+    b.cubicTo(from, from + (2.0 / 3) * (control - from), to + (2.0 / 3) * (control - to), to);
+}
+
 // The control points of a quarter ellipse, as a fraction of the radius.
 constexpr double kKappa = 0.5522847498307936;
 
@@ -272,8 +278,7 @@ std::vector<Subpath> parsePathData(std::string_view s, bool* error) {
                     const Vec2 q = (previous == 'Q' || previous == 'T')
                                        ? current + (current - lastQuad)
                                        : current;
-                    b.cubicTo(current, current + (2.0 / 3) * (q - current), p + (2.0 / 3) * (q - p),
-                              p);
+                    quadTo(b, current, q, p);
                     lastQuad = q;
                 } else {
                     b.lineTo(current, p);
@@ -325,7 +330,7 @@ std::vector<Subpath> parsePathData(std::string_view s, bool* error) {
                 }
                 const Vec2 q = base + Vec2{a[0], a[1]};
                 const Vec2 p = base + Vec2{a[2], a[3]};
-                b.cubicTo(current, current + (2.0 / 3) * (q - current), p + (2.0 / 3) * (q - p), p);
+                quadTo(b, current, q, p);
                 lastQuad = q;
                 current = p;
                 previous = 'Q';

@@ -367,175 +367,242 @@ std::optional<double> parseLength(std::string_view text, std::optional<double> p
     return parseDouble(text);
 }
 
+namespace {
+
+// One property's value as the parsers see it: trimmed, and in lower case for
+// keywords.
+struct Value {
+    std::string_view text;
+    std::string keyword;
+};
+
+using Parser = void (*)(Style&, const Style& parent, const Value&);
+using Copier = void (*)(Style&, const Style& from);
+
+template <auto Member> void copyField(Style& to, const Style& from) {
+    to.*Member = from.*Member;
+}
+
+struct Property {
+    std::string_view name;
+    bool inherited; // a child starts from its parent's value
+    bool attribute; // may also be given as a presentation attribute
+    Parser parse;   // leaves the style as it was when the value does not parse
+    Copier take;    // what "inherit" copies; nothing for the effects
+};
+
+void parseFill(Style& s, const Style&, const Value& v) {
+    if (std::optional<Paint> p = parsePaint(v.text))
+        s.fill = *p;
+}
+
+void parseStroke(Style& s, const Style&, const Value& v) {
+    if (std::optional<Paint> p = parsePaint(v.text))
+        s.stroke = *p;
+}
+
+void parseColorProperty(Style& s, const Style&, const Value& v) {
+    if (std::optional<Rgb> c = parseColor(v.text))
+        s.color = *c;
+}
+
+void parseStrokeWidth(Style& s, const Style&, const Value& v) {
+    if (std::optional<Length> l = parseEmLength(v.text, false); l && l->value >= 0)
+        s.strokeWidth = l->resolve(s.fontSize);
+}
+
+// A keyword among `names`, or the value left as it was.
+template <typename T, std::size_t N>
+void keyword(T& field, const Value& v, const std::pair<std::string_view, T> (&names)[N]) {
+    for (const auto& [name, value] : names)
+        if (v.keyword == name) {
+            field = value;
+            return;
+        }
+}
+
+void parseCap(Style& s, const Style&, const Value& v) {
+    static constexpr std::pair<std::string_view, ai::LineCap> kNames[] = {
+        {"butt", ai::LineCap::Butt},
+        {"round", ai::LineCap::Round},
+        {"square", ai::LineCap::Projecting}};
+    keyword(s.cap, v, kNames);
+}
+
+void parseJoin(Style& s, const Style&, const Value& v) {
+    static constexpr std::pair<std::string_view, ai::LineJoin> kNames[] = {
+        {"miter", ai::LineJoin::Miter},
+        {"miter-clip", ai::LineJoin::Miter},
+        {"arcs", ai::LineJoin::Miter},
+        {"round", ai::LineJoin::Round},
+        {"bevel", ai::LineJoin::Bevel}};
+    keyword(s.join, v, kNames);
+}
+
+void parseMiterLimit(Style& s, const Style&, const Value& v) {
+    if (std::optional<double> d = parseDouble(v.text))
+        s.miterLimit = *d;
+}
+
+void parseDashArray(Style& s, const Style&, const Value& v) {
+    if (v.keyword == "none")
+        s.dash.clear();
+    else if (std::optional<std::vector<double>> d = parseDashes(v.text))
+        s.dash = *d;
+}
+
+void parseDashOffset(Style& s, const Style&, const Value& v) {
+    if (std::optional<Length> l = parseEmLength(v.text, false))
+        s.dashOffset = l->resolve(s.fontSize);
+}
+
+void parseFillRule(Style& s, const Style&, const Value& v) {
+    static constexpr std::pair<std::string_view, bool> kNames[] = {{"evenodd", true},
+                                                                   {"nonzero", false}};
+    keyword(s.evenOdd, v, kNames);
+}
+
+void parseFontFamily(Style& s, const Style&, const Value& v) {
+    if (std::vector<std::string> f = fontFamilies(v.text); !f.empty())
+        s.fontFamilies = std::move(f);
+}
+
+void parseFontSize(Style& s, const Style& parent, const Value& v) {
+    if (std::optional<Length> l = parseEmLength(v.text, true))
+        s.fontSize = l->resolve(parent.fontSize);
+}
+
+void parseFontWeight(Style& s, const Style& parent, const Value& v) {
+    if (v.keyword == "normal")
+        s.fontWeight = 400;
+    else if (v.keyword == "bold")
+        s.fontWeight = 700;
+    else if (v.keyword == "bolder")
+        s.fontWeight = std::min(900, parent.fontWeight + 300);
+    else if (v.keyword == "lighter")
+        s.fontWeight = std::max(100, parent.fontWeight - 300);
+    else if (std::optional<double> d = parseDouble(v.text); d && *d >= 1 && *d <= 1000)
+        s.fontWeight = static_cast<int>(*d);
+}
+
+void parseFontStyle(Style& s, const Style&, const Value& v) {
+    static constexpr std::pair<std::string_view, bool> kNames[] = {
+        {"normal", false}, {"italic", true}, {"oblique", true}};
+    keyword(s.italic, v, kNames);
+}
+
+void parseTextAnchor(Style& s, const Style&, const Value& v) {
+    static constexpr std::pair<std::string_view, ai::Justification> kNames[] = {
+        {"start", ai::Justification::Left},
+        {"middle", ai::Justification::Center},
+        {"end", ai::Justification::Right}};
+    keyword(s.anchor, v, kNames);
+}
+
+void parseLetterSpacing(Style& s, const Style&, const Value& v) {
+    if (v.keyword == "normal")
+        s.letterSpacing = {};
+    else if (std::optional<Length> l = parseEmLength(v.text, false))
+        s.letterSpacing = *l;
+}
+
+void parseVisibility(Style& s, const Style&, const Value& v) {
+    static constexpr std::pair<std::string_view, bool> kNames[] = {
+        {"visible", false}, {"hidden", true}, {"collapse", true}};
+    keyword(s.hidden, v, kNames);
+}
+
+void parseDisplay(Style& s, const Style&, const Value& v) {
+    s.displayNone = v.keyword == "none";
+}
+
+void parseBaselineShift(Style& s, const Style&, const Value& v) {
+    if (v.keyword == "baseline")
+        s.baselineShift = {};
+    else if (v.keyword == "sub")
+        s.baselineShift = {-0.2, true};
+    else if (v.keyword == "super")
+        s.baselineShift = {0.33, true};
+    else if (std::optional<Length> l = parseEmLength(v.text, true))
+        s.baselineShift = *l;
+}
+
+// Effects the document cannot draw, noted by name (the three marker
+// properties and their shorthand as "marker").
+template <const std::string_view& Effect> void parseEffect(Style& s, const Style&, const Value& v) {
+    if (v.keyword != "none" && !v.keyword.empty() &&
+        std::find(s.effects.begin(), s.effects.end(), Effect) == s.effects.end())
+        s.effects.emplace_back(Effect);
+}
+
+void takeNothing(Style&, const Style&) {}
+
+constexpr std::string_view kClipPath = "clip-path", kMask = "mask", kFilter = "filter",
+                           kMarker = "marker";
+
+constexpr Property kProperties[] = {
+    {"fill", true, true, parseFill, copyField<&Style::fill>},
+    {"stroke", true, true, parseStroke, copyField<&Style::stroke>},
+    {"color", true, true, parseColorProperty, copyField<&Style::color>},
+    {"stroke-width", true, true, parseStrokeWidth, copyField<&Style::strokeWidth>},
+    {"stroke-linecap", true, true, parseCap, copyField<&Style::cap>},
+    {"stroke-linejoin", true, true, parseJoin, copyField<&Style::join>},
+    {"stroke-miterlimit", true, true, parseMiterLimit, copyField<&Style::miterLimit>},
+    {"stroke-dasharray", true, true, parseDashArray, copyField<&Style::dash>},
+    {"stroke-dashoffset", true, true, parseDashOffset, copyField<&Style::dashOffset>},
+    {"fill-rule", true, true, parseFillRule, copyField<&Style::evenOdd>},
+    {"font-family", true, true, parseFontFamily, copyField<&Style::fontFamilies>},
+    {"font-size", true, true, parseFontSize, copyField<&Style::fontSize>},
+    {"font-weight", true, true, parseFontWeight, copyField<&Style::fontWeight>},
+    {"font-style", true, true, parseFontStyle, copyField<&Style::italic>},
+    {"text-anchor", true, true, parseTextAnchor, copyField<&Style::anchor>},
+    {"letter-spacing", true, true, parseLetterSpacing, copyField<&Style::letterSpacing>},
+    {"visibility", true, true, parseVisibility, copyField<&Style::hidden>},
+    {"display", false, true, parseDisplay, copyField<&Style::displayNone>},
+    {"baseline-shift", false, true, parseBaselineShift, copyField<&Style::baselineShift>},
+    {"clip-path", false, true, parseEffect<kClipPath>, takeNothing},
+    {"mask", false, true, parseEffect<kMask>, takeNothing},
+    {"filter", false, true, parseEffect<kFilter>, takeNothing},
+    {"marker-start", false, true, parseEffect<kMarker>, takeNothing},
+    {"marker-mid", false, true, parseEffect<kMarker>, takeNothing},
+    {"marker-end", false, true, parseEffect<kMarker>, takeNothing},
+    {"marker", false, false, parseEffect<kMarker>, takeNothing},
+};
+
+const Property* findProperty(std::string_view name) {
+    for (const Property& p : kProperties)
+        if (p.name == name)
+            return &p;
+    return nullptr;
+}
+
+} // namespace
+
 Style Style::inherited() const {
     Style child = *this;
-    child.displayNone = false;
-    child.baselineShift = {};
+    static const Style initial;
+    for (const Property& p : kProperties)
+        if (!p.inherited)
+            p.take(child, initial);
     child.effects.clear();
     return child;
 }
 
 void applyProperty(Style& s, const Style& parent, std::string_view name, std::string_view raw) {
-    const std::string_view value = trim(raw);
-    const std::string keyword = lower(value);
-    const bool inherit = keyword == "inherit";
-    if (name == "fill" || name == "stroke") {
-        Paint& paint = name == "fill" ? s.fill : s.stroke;
-        if (inherit)
-            paint = name == "fill" ? parent.fill : parent.stroke;
-        else if (std::optional<Paint> p = parsePaint(value))
-            paint = *p;
-    } else if (name == "color") {
-        if (inherit)
-            s.color = parent.color;
-        else if (std::optional<Rgb> c = parseColor(value))
-            s.color = *c;
-    } else if (name == "stroke-width") {
-        if (inherit)
-            s.strokeWidth = parent.strokeWidth;
-        else if (std::optional<Length> l = parseEmLength(value, false); l && l->value >= 0)
-            s.strokeWidth = l->resolve(s.fontSize);
-    } else if (name == "stroke-linecap") {
-        if (inherit)
-            s.cap = parent.cap;
-        else if (keyword == "butt")
-            s.cap = ai::LineCap::Butt;
-        else if (keyword == "round")
-            s.cap = ai::LineCap::Round;
-        else if (keyword == "square")
-            s.cap = ai::LineCap::Projecting;
-    } else if (name == "stroke-linejoin") {
-        if (inherit)
-            s.join = parent.join;
-        else if (keyword == "miter" || keyword == "miter-clip" || keyword == "arcs")
-            s.join = ai::LineJoin::Miter;
-        else if (keyword == "round")
-            s.join = ai::LineJoin::Round;
-        else if (keyword == "bevel")
-            s.join = ai::LineJoin::Bevel;
-    } else if (name == "stroke-miterlimit") {
-        if (inherit)
-            s.miterLimit = parent.miterLimit;
-        else if (std::optional<double> v = parseDouble(value))
-            s.miterLimit = *v;
-    } else if (name == "stroke-dasharray") {
-        if (inherit)
-            s.dash = parent.dash;
-        else if (keyword == "none")
-            s.dash.clear();
-        else if (std::optional<std::vector<double>> d = parseDashes(value))
-            s.dash = *d;
-    } else if (name == "stroke-dashoffset") {
-        if (inherit)
-            s.dashOffset = parent.dashOffset;
-        else if (std::optional<Length> l = parseEmLength(value, false))
-            s.dashOffset = l->resolve(s.fontSize);
-    } else if (name == "fill-rule") {
-        if (inherit)
-            s.evenOdd = parent.evenOdd;
-        else if (keyword == "evenodd" || keyword == "nonzero")
-            s.evenOdd = keyword == "evenodd";
-    } else if (name == "font-family") {
-        if (inherit)
-            s.fontFamilies = parent.fontFamilies;
-        else if (std::vector<std::string> f = fontFamilies(value); !f.empty())
-            s.fontFamilies = std::move(f);
-    } else if (name == "font-size") {
-        if (inherit)
-            s.fontSize = parent.fontSize;
-        else if (std::optional<Length> l = parseEmLength(value, true))
-            s.fontSize = l->resolve(parent.fontSize);
-    } else if (name == "font-weight") {
-        if (inherit)
-            s.fontWeight = parent.fontWeight;
-        else if (keyword == "normal")
-            s.fontWeight = 400;
-        else if (keyword == "bold")
-            s.fontWeight = 700;
-        else if (keyword == "bolder")
-            s.fontWeight = std::min(900, parent.fontWeight + 300);
-        else if (keyword == "lighter")
-            s.fontWeight = std::max(100, parent.fontWeight - 300);
-        else if (std::optional<double> v = parseDouble(value); v && *v >= 1 && *v <= 1000)
-            s.fontWeight = static_cast<int>(*v);
-    } else if (name == "font-style") {
-        if (inherit)
-            s.italic = parent.italic;
-        else if (keyword == "normal" || keyword == "italic" || keyword == "oblique")
-            s.italic = keyword != "normal";
-    } else if (name == "text-anchor") {
-        if (inherit)
-            s.anchor = parent.anchor;
-        else if (keyword == "start")
-            s.anchor = ai::Justification::Left;
-        else if (keyword == "middle")
-            s.anchor = ai::Justification::Center;
-        else if (keyword == "end")
-            s.anchor = ai::Justification::Right;
-    } else if (name == "letter-spacing") {
-        if (inherit)
-            s.letterSpacing = parent.letterSpacing;
-        else if (keyword == "normal")
-            s.letterSpacing = {};
-        else if (std::optional<Length> l = parseEmLength(value, false))
-            s.letterSpacing = *l;
-    } else if (name == "visibility") {
-        if (inherit)
-            s.hidden = parent.hidden;
-        else if (keyword == "visible" || keyword == "hidden" || keyword == "collapse")
-            s.hidden = keyword != "visible";
-    } else if (name == "display") {
-        if (inherit)
-            s.displayNone = parent.displayNone;
-        else
-            s.displayNone = keyword == "none";
-    } else if (name == "baseline-shift") {
-        if (inherit)
-            s.baselineShift = parent.baselineShift;
-        else if (keyword == "baseline")
-            s.baselineShift = {};
-        else if (keyword == "sub")
-            s.baselineShift = {-0.2, true};
-        else if (keyword == "super")
-            s.baselineShift = {0.33, true};
-        else if (std::optional<Length> l = parseEmLength(value, true))
-            s.baselineShift = *l;
-    } else if (name == "clip-path" || name == "mask" || name == "filter" ||
-               startsWith(name, "marker")) {
-        const std::string effect = startsWith(name, "marker") ? "marker" : std::string(name);
-        if (keyword != "none" && !keyword.empty() && !inherit &&
-            std::find(s.effects.begin(), s.effects.end(), effect) == s.effects.end())
-            s.effects.push_back(effect);
-    }
+    const Property* p = findProperty(name);
+    if (!p)
+        return;
+    Value v{trim(raw), {}};
+    v.keyword = lower(v.text);
+    if (v.keyword == "inherit")
+        p->take(s, parent);
+    else
+        p->parse(s, parent, v);
 }
 
 bool isPresentationAttribute(std::string_view name) {
-    static constexpr std::string_view kNames[] = {"fill",
-                                                  "stroke",
-                                                  "color",
-                                                  "stroke-width",
-                                                  "stroke-linecap",
-                                                  "stroke-linejoin",
-                                                  "stroke-miterlimit",
-                                                  "stroke-dasharray",
-                                                  "stroke-dashoffset",
-                                                  "fill-rule",
-                                                  "font-family",
-                                                  "font-size",
-                                                  "font-weight",
-                                                  "font-style",
-                                                  "text-anchor",
-                                                  "letter-spacing",
-                                                  "visibility",
-                                                  "display",
-                                                  "baseline-shift",
-                                                  "clip-path",
-                                                  "mask",
-                                                  "filter",
-                                                  "marker-start",
-                                                  "marker-mid",
-                                                  "marker-end"};
-    return std::find(std::begin(kNames), std::end(kNames), name) != std::end(kNames);
+    const Property* p = findProperty(name);
+    return p && p->attribute;
 }
 
 std::vector<std::pair<std::string, std::string>> parseDeclarations(std::string_view text) {

@@ -1,0 +1,205 @@
+#include "platform/svg/SvgReader.h"
+
+#include <algorithm>
+
+namespace platform::svg {
+
+namespace {
+
+// An anchor whose two controls leave it on one straight line, in opposite
+// directions, is smooth.
+bool smooth(Vec2 p, Vec2 in, Vec2 out) {
+    const Vec2 a{p.x - in.x, p.y - in.y}, b{out.x - p.x, out.y - p.y};
+    const double la = std::hypot(a.x, a.y), lb = std::hypot(b.x, b.y);
+    if (la == 0 || lb == 0)
+        return false;
+    return std::abs(a.x * b.y - a.y * b.x) <= 1e-3 * la * lb && a.x * b.x + a.y * b.y > 0;
+}
+
+std::optional<std::vector<ai::PathSegment>> segmentsOf(const Subpath& s, const Matrix& m) {
+    std::vector<ai::PathSegment> out;
+    for (const Node& n : s.nodes) {
+        const Vec2 p = apply(m, n.p), in = apply(m, n.in), o = apply(m, n.out);
+        if (!finite(p) || !finite(in) || !finite(o))
+            return std::nullopt;
+        out.push_back({toPoint(p), toPoint(in), toPoint(o), !smooth(p, in, o)});
+    }
+    return out;
+}
+
+} // namespace
+
+ai::Color rgbColor(const Rgb& c) {
+    ai::Color color;
+    color.kind = ai::ColorTag::Three;
+    color.rgb = {c.red, c.green, c.blue};
+    return color;
+}
+
+void Reader::shape(pugi::xml_node n, std::string_view name, ArtId parent, const Context& ctx) {
+    const Scope& scope = *ctx.scope;
+    const double diagonal = std::hypot(viewport_.x, viewport_.y) / std::sqrt(2.0);
+    auto len = [&](const char* a, double percent) { return length(n, a, percent).value_or(0); };
+    std::vector<Subpath> subpaths;
+    std::optional<Subpath> one;
+    if (name == "path") {
+        bool error = false;
+        subpaths = parsePathData(value(n, "d"), &error);
+        if (error)
+            notes_.add("drew path data up to its first error");
+    } else if (name == "rect") {
+        one = rectangle(len("x", viewport_.x), len("y", viewport_.y), len("width", viewport_.x),
+                        len("height", viewport_.y), length(n, "rx", viewport_.x).value_or(-1),
+                        length(n, "ry", viewport_.y).value_or(-1));
+    } else if (name == "circle") {
+        const double r = len("r", diagonal);
+        one = ellipse(len("cx", viewport_.x), len("cy", viewport_.y), r, r);
+    } else if (name == "ellipse") {
+        one = ellipse(len("cx", viewport_.x), len("cy", viewport_.y), len("rx", viewport_.x),
+                      len("ry", viewport_.y));
+    } else if (name == "line") {
+        one = polyline({len("x1", viewport_.x), len("y1", viewport_.y), len("x2", viewport_.x),
+                        len("y2", viewport_.y)},
+                       false);
+    } else {
+        std::vector<double> points = parseNumbers(value(n, "points"));
+        if (points.size() % 2)
+            points.pop_back();
+        one = polyline(points, name == "polygon");
+    }
+    if (one)
+        subpaths.push_back(std::move(*one));
+
+    const double scale = lengthScale(ctx.ctm);
+    const bool own = ownMapping_ && !ctx.transformed;
+    ai::PathStyle style = pathStyle(n, scope, ctx.style, scale);
+
+    // A saved path still drawn as it was saved: its exact segments.
+    if (std::optional<std::vector<ai::PathSegment>> exact = savedSegments(n, scope);
+        exact && own && name == "path") {
+        const bool closed = ovr(n, scope, "closed") == "true";
+        if (pathData(*exact, closed, pageHeight_) == value(n, "d")) {
+            makePath(parent, n, scope, ctx.style, std::move(*exact), closed, style);
+            return;
+        }
+    }
+    std::vector<std::pair<std::vector<ai::PathSegment>, bool>> paths;
+    for (const Subpath& s : subpaths) {
+        std::optional<std::vector<ai::PathSegment>> segments = segmentsOf(s, ctx.ctm);
+        if (!segments) {
+            notes_.add("skipped shapes with coordinates out of range");
+            continue;
+        }
+        if (segments->size() > kMaxSegments) {
+            notes_.add("skipped paths of more than " + std::to_string(kMaxSegments) + " points");
+            continue;
+        }
+        paths.emplace_back(std::move(*segments), s.closed);
+    }
+    if (paths.size() == 1) {
+        makePath(parent, n, scope, ctx.style, std::move(paths[0].first), paths[0].second, style);
+    } else if (paths.size() > 1) {
+        notes_.add("opened paths of several subpaths as groups of paths (holes are filled)");
+        const ArtId g = doc_.newArt(ai::ArtType::Group, ai::PaintOrder::InsideOnTop, parent);
+        describe(g, n, scope, ctx.style, true);
+        for (auto& [segments, closed] : paths) {
+            const ArtId p = doc_.newArt(ai::ArtType::Path, ai::PaintOrder::InsideOnTop, g);
+            doc_.setSegments(p, std::move(segments));
+            doc_.setClosed(p, closed);
+            doc_.setPathStyle(p, style);
+        }
+    }
+}
+
+void Reader::makePath(ArtId parent, pugi::xml_node n, const Scope& scope, const Style& style,
+                      std::vector<ai::PathSegment> segments, bool closed, const ai::PathStyle& ps) {
+    const ArtId p = doc_.newArt(ai::ArtType::Path, ai::PaintOrder::InsideOnTop, parent);
+    doc_.setSegments(p, std::move(segments));
+    doc_.setClosed(p, closed);
+    doc_.setPathStyle(p, ps);
+    describe(p, n, scope, style, true);
+}
+
+// The colour a paint shows; nothing for none.
+std::optional<Rgb> Reader::paintColor(const Paint& paint, const Style& style) {
+    auto fallback = [&]() -> std::optional<Rgb> {
+        if (paint.fallback == Paint::Kind::Color)
+            return paint.color;
+        if (paint.fallback == Paint::Kind::CurrentColor)
+            return style.color;
+        return std::nullopt;
+    };
+    switch (paint.kind) {
+    case Paint::Kind::None:
+        return std::nullopt;
+    case Paint::Kind::Color:
+        return paint.color;
+    case Paint::Kind::CurrentColor:
+        return style.color;
+    case Paint::Kind::Url:
+        break;
+    }
+    auto it = ids_.find(paint.id);
+    if (it == ids_.end())
+        return fallback();
+    const std::string_view target = split(it->second.name()).local;
+    if (target == "linearGradient" || target == "radialGradient") {
+        notes_.add("painted gradients with their first colour");
+        if (std::optional<Rgb> first = firstStop(it->second, 0))
+            return first;
+    } else if (target == "pattern") {
+        notes_.add("painted patterns with their fallback colour or none");
+    }
+    return fallback();
+}
+
+std::optional<Rgb> Reader::firstStop(pugi::xml_node gradient, int depth) const {
+    for (pugi::xml_node c : gradient.children()) {
+        if (c.type() != pugi::node_element || split(c.name()).local != "stop")
+            continue;
+        std::string color = value(c, "stop-color");
+        for (const auto& [property, v] : parseDeclarations(value(c, "style")))
+            if (property == "stop-color")
+                color = v;
+        return parseColor(color).value_or(Rgb{});
+    }
+    std::string href = value(gradient, "xlink:href");
+    if (href.empty())
+        href = value(gradient, "href");
+    if (depth < 8 && href.size() > 1 && href[0] == '#')
+        if (auto it = ids_.find(href.substr(1)); it != ids_.end())
+            return firstStop(it->second, depth + 1);
+    return std::nullopt;
+}
+
+// Fill and stroke as the element shows them; a saved file's exact colours
+// and flags where they show the same.
+ai::PathStyle Reader::pathStyle(pugi::xml_node n, const Scope& scope, const Style& s,
+                                double scale) {
+    ai::PathStyle ps;
+    ps.fill.color = {};
+    ps.stroke.color = {};
+    auto paint = [&](const Paint& p, const char* which, bool& painted, ai::Color& color) {
+        const std::optional<Rgb> visible = paintColor(p, s);
+        painted = visible.has_value();
+        if (visible)
+            color = rgbColor(*visible);
+        savedPaint(n, scope, which, visible, painted, color);
+    };
+    paint(s.fill, "fill", ps.fillPaint, ps.fill.color);
+    paint(s.stroke, "stroke", ps.strokePaint, ps.stroke.color);
+    savedOverprint(n, scope, ps);
+    ps.evenodd = s.evenOdd;
+    ps.stroke.width = static_cast<ai::Real>(s.strokeWidth * scale);
+    ps.stroke.cap = s.cap;
+    ps.stroke.join = s.join;
+    ps.stroke.miterLimit = static_cast<ai::Real>(s.miterLimit);
+    const std::size_t dashes = std::min<std::size_t>(s.dash.size(), 6);
+    ps.stroke.dash.length = static_cast<ai::int16>(dashes);
+    for (std::size_t i = 0; i < dashes; ++i)
+        ps.stroke.dash.array[i] = static_cast<ai::Real>(s.dash[i] * scale);
+    ps.stroke.dash.offset = static_cast<ai::Real>(s.dashOffset * scale);
+    return ps;
+}
+
+} // namespace platform::svg

@@ -1,0 +1,111 @@
+#include "platform/svg/SvgReader.h"
+
+namespace platform::svg {
+
+// --- The page.
+
+void Reader::mapRoot(pugi::xml_node root) {
+    std::vector<double> box = parseNumbers(value(root, "viewBox"));
+    const bool hasBox = box.size() == 4 && box[2] > 0 && box[3] > 0;
+    std::optional<double> width = parseLength(value(root, "width"));
+    std::optional<double> height = parseLength(value(root, "height"));
+    if (width && !(*width > 0))
+        width.reset();
+    if (height && !(*height > 0))
+        height.reset();
+    double sx = 1, sy = 1, x0 = 0, y0 = 0;
+    if (hasBox) {
+        x0 = box[0];
+        y0 = box[1];
+        if (width && height) {
+            sx = *width / box[2];
+            sy = *height / box[3];
+        }
+    }
+    pageHeight_ = height ? *height : hasBox ? box[3] : kArtboardHeight;
+    viewport_ = hasBox ? Vec2{box[2], box[3]} : Vec2{width.value_or(kArtboardWidth), pageHeight_};
+    root_ = Matrix{1, 0, 0, -1, 0, pageHeight_} * Matrix{sx, 0, 0, sy, 0, 0} *
+            Matrix{1, 0, 0, 1, -x0, -y0};
+    ownMapping_ = sx == 1 && sy == 1 && x0 == 0 && y0 == 0;
+}
+
+// --- Groups and layers.
+
+void Reader::group(pugi::xml_node n, ArtId parent, const Context& ctx) {
+    const ArtId g = doc_.newArt(ai::ArtType::Group, ai::PaintOrder::InsideOnTop, parent);
+    describe(g, n, *ctx.scope, ctx.style, false);
+    for (pugi::xml_node c : n.children())
+        if (c.type() == pugi::node_element)
+            element(c, g, ctx);
+}
+
+// A switch draws its first child meant for every reader.
+void Reader::chooseChild(pugi::xml_node n, ArtId parent, const Context& ctx) {
+    for (pugi::xml_node c : n.children()) {
+        if (c.type() != pugi::node_element || !c.attribute("requiredExtensions").empty())
+            continue;
+        Scope s(c, ctx.scope);
+        if (local(c, s) == "foreignObject")
+            continue;
+        element(c, parent, ctx);
+        return;
+    }
+}
+
+void Reader::layer(pugi::xml_node n, const Context& ctx) {
+    Scope scope(n, ctx.scope);
+    const LayerId id = doc_.newLayer(0);
+    const std::optional<std::string> label = attribute(n, scope, kInkscapeNs, "label");
+    if (label)
+        doc_.setLayerTitle(id, exactString(*label, ovr(n, scope, "title")));
+    Context inner;
+    inner.scope = &scope;
+    inner.depth = ctx.depth + 1;
+    inner.style = computeStyle(n, ctx.style, "g");
+    std::optional<Matrix> m = parseTransform(value(n, "transform"));
+    inner.ctm = ctx.ctm * m.value_or(Matrix{});
+    inner.transformed = ctx.transformed || !(m.value_or(Matrix{}) == Matrix{});
+    inner.preserveSpace = ctx.preserveSpace;
+    const ArtId group = doc_.layer(id).group;
+    for (pugi::xml_node c : n.children())
+        if (c.type() == pugi::node_element)
+            element(c, group, inner);
+
+    savedLayerColor(n, scope, id);
+    const std::optional<std::string> insensitive = attribute(n, scope, kSodipodiNs, "insensitive");
+    doc_.setLayerLocked(id, insensitive == "true" || insensitive == "1");
+    doc_.setLayerVisible(id, !inner.style.displayNone);
+    if (std::string element = value(n, "id"); !element.empty())
+        layerIds_.emplace(std::move(element), id);
+}
+
+// The current layer as Inkscape names it, and the current path style.
+void Reader::settings(pugi::xml_node root, const Scope& scope) {
+    for (pugi::xml_node c : root.children()) {
+        if (c.type() != pugi::node_element)
+            continue;
+        Scope s(c, &scope);
+        const QName q = split(c.name());
+        if (expand(s.uri(q.prefix)) == kSodipodiNs && q.local == "namedview") {
+            if (std::optional<std::string> current =
+                    attribute(c, s, kInkscapeNs, "current-layer")) {
+                auto it = layerIds_.find(*current);
+                if (it != layerIds_.end())
+                    doc_.setCurrentLayer(it->second);
+            }
+        }
+        if (local(c, s) != "metadata")
+            continue;
+        for (pugi::xml_node m : c.children()) {
+            Scope ms(m, &s);
+            const QName mq = split(m.name());
+            if (m.type() == pugi::node_element && expand(ms.uri(mq.prefix)) == kOvrNamespace &&
+                mq.local == "current-path-style") {
+                const Style style = computeStyle(m, Style{}, {});
+                doc_.setCurrentPathStyle(pathStyle(m, ms, style, 1));
+            }
+        }
+    }
+}
+
+} // namespace platform::svg

@@ -1,0 +1,166 @@
+#pragma once
+// The SVG reader's inside, shared by its parts, one per element family:
+// SvgReader.cpp (the walk, attributes, styles, the entry points),
+// SvgReadStructure.cpp (the page, groups and layers, the named view),
+// SvgReadShapes.cpp (shapes, paths and paint), SvgReadText.cpp (text) and
+// SvgReadOwn.cpp (the project's own attributes, which give back exactly what
+// a saved document held).
+
+#include "platform/svg/Svg.h"
+#include "platform/svg/SvgGeometry.h"
+#include "platform/svg/SvgShared.h"
+#include "platform/svg/SvgStyle.h"
+#include "platform/text/FontCatalog.h"
+
+#include <pugixml.hpp>
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace platform::svg {
+
+// Deeper elements are skipped: the walk is recursive.
+inline constexpr int kMaxDepth = 256;
+
+// Warnings, one line per kind, in the order the kinds first came up.
+class Notes {
+public:
+    void add(const std::string& kind, const std::string& detail = {});
+    std::vector<std::string> lines() const;
+
+private:
+    struct Entry {
+        std::string kind;
+        int count = 0;
+        std::vector<std::string> details;
+    };
+    std::vector<Entry> entries_;
+};
+
+// The namespace prefixes declared on an element and around it.
+struct Scope {
+    const Scope* parent = nullptr;
+    std::vector<std::pair<std::string_view, std::string_view>> bindings;
+
+    Scope(pugi::xml_node node, const Scope* around);
+    std::string_view uri(std::string_view prefix) const;
+};
+
+struct QName {
+    std::string_view prefix, local;
+};
+QName split(std::string_view name);
+
+// What an element inherits from the elements around it.
+struct Context {
+    const Scope* scope = nullptr;
+    Style style;              // the parent's computed style
+    Matrix ctm;               // user units to document points
+    bool transformed = false; // a transform on the way from the root
+    bool preserveSpace = false;
+    int depth = 0;
+};
+
+inline ai::RealPoint toPoint(Vec2 v) {
+    return {static_cast<ai::Real>(v.x), static_cast<ai::Real>(v.y)};
+}
+
+// Finite once in the document's single precision.
+inline bool finite(Vec2 v) {
+    return std::isfinite(static_cast<ai::Real>(v.x)) && std::isfinite(static_cast<ai::Real>(v.y));
+}
+
+ai::Color rgbColor(const Rgb& c);
+
+class Reader {
+public:
+    Reader(const pugi::xml_document& xml, Document& doc, const FontCatalog& fonts);
+
+    std::vector<std::string> warnings() const { return notes_.lines(); }
+    bool isSvg(pugi::xml_node n, const Scope& scope) const { return !local(n, scope).empty(); }
+
+    // The root is an svg element in the SVG namespace.
+    void read(pugi::xml_node root, const Scope& scope);
+
+private:
+    // --- Attributes and styles (SvgReader.cpp).
+    std::string expand(std::string_view v) const;
+    std::string value(pugi::xml_node n, const char* name) const;
+    std::optional<std::string> attribute(pugi::xml_node n, const Scope& scope, std::string_view ns,
+                                         std::string_view name) const;
+    std::optional<std::string> ovr(pugi::xml_node n, const Scope& scope,
+                                   std::string_view name) const;
+    std::string_view local(pugi::xml_node n, const Scope& scope) const;
+    std::optional<double> length(pugi::xml_node n, const char* name, double percent) const;
+    void index(pugi::xml_node n, const Scope& around, int depth);
+    Style computeStyle(pugi::xml_node n, const Style& parent, std::string_view name) const;
+    void element(pugi::xml_node n, ArtId parent, const Context& ctx);
+
+    // --- Structure (SvgReadStructure.cpp).
+    void mapRoot(pugi::xml_node root);
+    void group(pugi::xml_node n, ArtId parent, const Context& ctx);
+    void chooseChild(pugi::xml_node n, ArtId parent, const Context& ctx);
+    void layer(pugi::xml_node n, const Context& ctx);
+    void settings(pugi::xml_node root, const Scope& scope);
+
+    // --- Shapes, paths and paint (SvgReadShapes.cpp).
+    void shape(pugi::xml_node n, std::string_view name, ArtId parent, const Context& ctx);
+    void makePath(ArtId parent, pugi::xml_node n, const Scope& scope, const Style& style,
+                  std::vector<ai::PathSegment> segments, bool closed, const ai::PathStyle& ps);
+    std::optional<Rgb> paintColor(const Paint& paint, const Style& style);
+    std::optional<Rgb> firstStop(pugi::xml_node gradient, int depth) const;
+    ai::PathStyle pathStyle(pugi::xml_node n, const Scope& scope, const Style& s, double scale);
+
+    // --- Text (SvgReadText.cpp).
+    struct TextContent {
+        std::string text;
+        std::optional<Style> style; // of the element that holds the first letter
+        std::optional<double> x, y; // of the first tspan that places itself
+    };
+    void gather(pugi::xml_node n, const Scope& around, const Style& style, TextContent& out,
+                int depth);
+    static std::optional<double> firstLength(std::string_view list, double percent);
+    static std::string collapse(std::string_view s, bool preserve);
+    int findFont(const Style& s);
+    void text(pugi::xml_node n, ArtId parent, const Context& ctx);
+
+    // --- The project's own attributes (SvgReadOwn.cpp).
+    void describe(ArtId id, pugi::xml_node n, const Scope& scope, const Style& style, bool leaf);
+    static std::string exactString(const std::string& visible,
+                                   const std::optional<std::string>& encoded);
+    std::optional<std::vector<ai::PathSegment>> savedSegments(pugi::xml_node n,
+                                                              const Scope& scope) const;
+    // A paint's saved colour and flag (`which`: "fill" or "stroke") where
+    // the element still shows them.
+    void savedPaint(pugi::xml_node n, const Scope& scope, const char* which,
+                    const std::optional<Rgb>& visible, bool& painted, ai::Color& color) const;
+    void savedOverprint(pugi::xml_node n, const Scope& scope, ai::PathStyle& ps) const;
+    // What a saved file says exactly of a text, where the text still shows it.
+    void savedText(pugi::xml_node n, const Scope& scope, const Context& ctx, double spacing,
+                   double size, const std::optional<Rgb>& fill, TextData& t) const;
+    int findFontOrSaved(pugi::xml_node n, const Scope& scope, const Style& s);
+    void savedLayerColor(pugi::xml_node n, const Scope& scope, LayerId id);
+
+    Document& doc_;
+    const FontCatalog& fonts_;
+    std::map<std::string, std::string, std::less<>> entities_;
+    std::vector<FontFace> faces_;
+    Notes notes_;
+    StyleSheet sheet_;
+    std::unordered_map<std::string, pugi::xml_node> ids_;
+    std::unordered_map<std::string, LayerId> layerIds_;
+    Matrix root_;
+    bool ownMapping_ = true;
+    double pageHeight_ = kArtboardHeight;
+    Vec2 viewport_{kArtboardWidth, kArtboardHeight};
+};
+
+} // namespace platform::svg
