@@ -5,35 +5,44 @@
 #include <cmath>
 #include <limits>
 
-std::string TexteNombre(double valeur, const char* unite, char separateur) {
+namespace {
+
+// `valeur` in `format` with `precision` digits, or its shortest exact form
+// when that would not fit the buffer (fixed notation of a huge value).
+std::string Ecrit(double valeur, std::chars_format format, int precision) {
     // to_chars rather than printf: the desktop application may run under a
     // locale whose decimal separator is already a comma.
     char tampon[64];
-    const auto fin =
-        std::to_chars(tampon, tampon + sizeof tampon, valeur, std::chars_format::fixed, 2);
-    std::string texte(tampon, fin.ptr);
-    if (texte.find('.') != std::string::npos) {
-        while (!texte.empty() && texte.back() == '0')
-            texte.pop_back();
-        if (!texte.empty() && texte.back() == '.')
-            texte.pop_back();
-    }
+    auto fin = std::to_chars(tampon, tampon + sizeof tampon, valeur, format, precision);
+    if (fin.ec != std::errc())
+        fin = std::to_chars(tampon, tampon + sizeof tampon, valeur);
+    return fin.ec == std::errc() ? std::string(tampon, fin.ptr) : std::string();
+}
+
+std::string AvecUnite(std::string texte, const char* unite, char separateur) {
     texte += unite;
     if (separateur == ',')
         std::replace(texte.begin(), texte.end(), '.', ',');
     return texte;
 }
 
+} // namespace
+
+std::string TexteNombre(double valeur, const char* unite, char separateur) {
+    std::string texte = Ecrit(valeur, std::chars_format::fixed, 2);
+    // The zeros of an exponent are no trailing zeros.
+    if (texte.find('.') != std::string::npos && texte.find('e') == std::string::npos) {
+        while (!texte.empty() && texte.back() == '0')
+            texte.pop_back();
+        if (!texte.empty() && texte.back() == '.')
+            texte.pop_back();
+    }
+    return AvecUnite(std::move(texte), unite, separateur);
+}
+
 std::string TexteNombreG(double valeur, const char* unite, char separateur) {
     // The same as "%g" in the C locale, whatever the program's locale.
-    char tampon[64];
-    const auto fin =
-        std::to_chars(tampon, tampon + sizeof tampon, valeur, std::chars_format::general, 6);
-    std::string texte(tampon, fin.ptr);
-    texte += unite;
-    if (separateur == ',')
-        std::replace(texte.begin(), texte.end(), '.', ',');
-    return texte;
+    return AvecUnite(Ecrit(valeur, std::chars_format::general, 6), unite, separateur);
 }
 
 ai::Real NombreEnDebut(const std::string& texte) {

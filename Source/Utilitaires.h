@@ -11,7 +11,9 @@ inline constexpr ai::Real kPointsParMm = 2.8346457f;
 
 // `valeur` with two decimals, trailing zeros and then a trailing point
 // removed, followed by `unite`; every point becomes a comma when
-// `separateur` is ','. 12.5 with " mm" and ',' reads "12,5 mm".
+// `separateur` is ','. 12.5 with " mm" and ',' reads "12,5 mm". A value too
+// large for 64 characters in that form is written in its shortest exact
+// form: 1e100 reads "1e+100".
 std::string TexteNombre(double valeur, const char* unite, char separateur);
 
 // `valeur` as "%g" writes it, followed by `unite`; every point becomes a

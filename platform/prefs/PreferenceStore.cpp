@@ -6,6 +6,7 @@
 #include "platform/core/SuiteRegistry.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -91,31 +92,104 @@ void PreferenceStore::registerInto(SuiteRegistry& registry) const {
     registry.add<ai::PreferenceSuite>(&suite_);
 }
 
+namespace {
+
+// The host's paths are a few parts deep; far deeper nesting is damage, and
+// writing it back would recurse once per level.
+constexpr int kMaxDepth = 32;
+// Far above any real file; a device or a runaway file is not read whole.
+constexpr std::size_t kMaxFileSize = 4u << 20;
+
+struct TooDeep {};
+
+// The bytes of a regular file of at most kMaxFileSize, or why not. Opened
+// without blocking so that a FIFO in its place cannot stall the start.
+std::optional<std::string> readRegularFile(const std::filesystem::path& file, std::string& why) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        why = "cannot be read (" + std::string(std::strerror(errno)) + ")";
+        return std::nullopt;
+    }
+    struct stat info {};
+    std::optional<std::string> text;
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        why = "is not a regular file";
+    } else if (static_cast<std::uintmax_t>(info.st_size) > kMaxFileSize) {
+        why = "is too large (over " + std::to_string(kMaxFileSize >> 20) + " MB)";
+    } else {
+        text.emplace();
+        char buffer[65536];
+        for (;;) {
+            const ssize_t n = ::read(fd, buffer, sizeof buffer);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0) {
+                why = "cannot be read (" + std::string(std::strerror(errno)) + ")";
+                text.reset();
+                break;
+            }
+            if (n == 0)
+                break;
+            text->append(buffer, static_cast<std::size_t>(n));
+            // The file grew after fstat.
+            if (text->size() > kMaxFileSize) {
+                why = "is too large (over " + std::to_string(kMaxFileSize >> 20) + " MB)";
+                text.reset();
+                break;
+            }
+        }
+    }
+    ::close(fd);
+    return text;
+}
+
+// Why `root` is no preference file, or nothing: every entry lives in a group
+// named by its prefix.
+std::optional<std::string> notPreferences(const json& root) {
+    if (!root.is_object())
+        return "is not a JSON object";
+    for (const auto& [name, group] : root.items()) {
+        if (!group.is_object())
+            return "holds \"" + name + "\", which is not a group of entries";
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
 void PreferenceStore::load() {
     std::error_code ec;
-    const auto status = std::filesystem::status(file_, ec);
-    if (status.type() == std::filesystem::file_type::not_found)
+    if (std::filesystem::symlink_status(file_, ec).type() == std::filesystem::file_type::not_found)
         return;
-    std::ifstream in(file_, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (!in || ec || !std::filesystem::is_regular_file(status)) {
-        setAside("cannot be read");
+    std::string why;
+    const std::optional<std::string> text = readRegularFile(file_, why);
+    if (!text) {
+        setAside(why);
         return;
     }
-    if (text.view().empty()) {
+    if (text->empty()) {
         setAside("is empty");
         return;
     }
     try {
-        json parsed = json::parse(text.view());
-        if (!parsed.is_object()) {
-            setAside("is not a JSON object");
+        json parsed = json::parse(*text, [](int depth, json::parse_event_t, json&) {
+            if (depth > kMaxDepth)
+                throw TooDeep{};
+            return true;
+        });
+        if (std::optional<std::string> reason = notPreferences(parsed)) {
+            setAside(*reason);
             return;
         }
         root_ = std::move(parsed);
+    } catch (const TooDeep&) {
+        setAside("is nested more than " + std::to_string(kMaxDepth) + " levels deep");
     } catch (const json::parse_error& e) {
         setAside("is not valid JSON (byte " + std::to_string(e.byte) + ")");
+    } catch (const json::out_of_range&) {
+        setAside("holds a number out of range");
+    } catch (const json::exception& e) {
+        setAside("cannot be read (" + std::string(e.what()) + ")");
     }
 }
 
@@ -158,7 +232,8 @@ const json* PreferenceStore::find(const char* prefix, const char* suffix) const 
 // is never replaced: that would silently drop what is stored there.
 ai::Err PreferenceStore::put(const char* prefix, const char* suffix, json value) {
     const std::vector<std::string> parts = keyParts(prefix, suffix);
-    if (parts.empty())
+    // An entry outside any group would make the file unreadable next time.
+    if (parts.size() < 2 || parts.size() > static_cast<std::size_t>(kMaxDepth))
         return ai::kBadParameterErr;
     json* node = &root_;
     for (std::size_t i = 0; i + 1 < parts.size(); ++i) {
@@ -207,9 +282,12 @@ bool PreferenceStore::flush() {
         return true;
     if (!writable_)
         return false;
+    // Said once until a write succeeds again: the host flushes often.
     auto fail = [&](const std::string& what) {
-        errors_ << "ovrettes: cannot write preference file " << file_.string() << ": " << what
-                << "\n";
+        if (!writeFailureSaid_)
+            errors_ << "ovrettes: cannot write preference file " << file_.string() << ": " << what
+                    << "\n";
+        writeFailureSaid_ = true;
         return false;
     };
     const std::filesystem::path folder = file_.parent_path();
@@ -223,6 +301,7 @@ bool PreferenceStore::flush() {
     if (std::string why = writeFileAtomically(file_, root_.dump(4) + "\n", 0600); !why.empty())
         return fail(why);
     dirty_ = false;
+    writeFailureSaid_ = false;
     return true;
 }
 

@@ -26,7 +26,9 @@ std::filesystem::path preferencePathFor(std::string_view xdgConfigHome, std::str
 class PreferenceStore {
 public:
     // Reads `file`. A missing file gives the host's defaults. A file that
-    // cannot be read or parsed is renamed aside (never overwritten), one line
+    // cannot be read or parsed (not a regular file, over 4 MB, nested over 32
+    // levels, a number out of range, a top-level member that is no group of
+    // entries) is renamed aside (never overwritten), one line
     // goes to `errors`, and the store starts from the defaults. `errors` must
     // outlive the store.
     PreferenceStore(std::filesystem::path file, std::ostream& errors);
@@ -38,8 +40,9 @@ public:
 
     // Writes the file when something changed since the last write: temporary
     // file in the same folder, flush, fsync, rename. Creates a missing folder.
-    // False, with one line on `errors`, when the file could not be written;
-    // the changes are kept for the next try.
+    // False when the file could not be written, with one line on `errors`
+    // for the first of a run of failures; the changes are kept for the next
+    // try.
     bool flush();
     bool dirty() const { return dirty_; }
     const std::filesystem::path& file() const { return file_; }
@@ -83,6 +86,7 @@ private:
     nlohmann::json root_ = nlohmann::json::object();
     bool dirty_ = false;
     bool writable_ = true; // false while an unreadable file could not be set aside
+    bool writeFailureSaid_ = false;
     Suite suite_{*this};
 };
 

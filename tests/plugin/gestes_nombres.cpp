@@ -25,14 +25,35 @@ struct CasTexte {
 
 TEST(Nombres, TexteNombreSansZerosInutiles) {
     const CasTexte cas[] = {
-        {12.5, " mm", ',', "12,5 mm"},   {12.5, " mm", '.', "12.5 mm"},
-        {45.0, " °", ',', "45 °"},       {100.0, " °", ',', "100 °"},
-        {0.0, " mm", ',', "0 mm"},       {3.14159, " °", ',', "3,14 °"},
-        {-2.25, " mm", '.', "-2.25 mm"}, {39.4417, " mm", ',', "39,44 mm"},
-        {0.999, " pt", ',', "1 pt"},     {10.05, "%", ',', "10,05%"},
+        {12.5, " mm", ',', "12,5 mm"},
+        {12.5, " mm", '.', "12.5 mm"},
+        {45.0, " °", ',', "45 °"},
+        {100.0, " °", ',', "100 °"},
+        {0.0, " mm", ',', "0 mm"},
+        {3.14159, " °", ',', "3,14 °"},
+        {-2.25, " mm", '.', "-2.25 mm"},
+        {39.4417, " mm", ',', "39,44 mm"},
+        {0.999, " pt", ',', "1 pt"},
+        {10.05, "%", ',', "10,05%"},
+        // Too long with two decimals: the shortest exact form, exponent kept whole.
+        {1e100, " pt", ',', "1e+100 pt"},
+        {-1.5e100, " mm", ',', "-1,5e+100 mm"},
+        {1e62, " pt", '.', "1e+62 pt"},
+        {1.7976931348623157e308, "", '.', "1.7976931348623157e+308"},
     };
     for (const CasTexte& c : cas)
         EXPECT_EQ(TexteNombre(c.valeur, c.unite, c.separateur), c.texte) << c.valeur;
+}
+
+TEST(Nombres, TexteNombreGCommePourcentG) {
+    const CasTexte cas[] = {
+        {12.5, "%", ',', "12,5%"},
+        {150.0, "%", '.', "150%"},
+        {1e100, " mm", ',', "1e+100 mm"},
+        {-1.7976931348623157e308, "", '.', "-1.79769e+308"},
+    };
+    for (const CasTexte& c : cas)
+        EXPECT_EQ(TexteNombreG(c.valeur, c.unite, c.separateur), c.texte) << c.valeur;
 }
 
 struct CasLecture {

@@ -12,6 +12,8 @@
 #include <memory>
 #include <sstream>
 
+#include <sys/stat.h>
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -243,7 +245,7 @@ TEST_F(Prefs, AnIntegerBeyond32BitsIsNoInteger) {
 
 TEST_F(Prefs, APutNeverDropsWhatIsStoredUnderAPath) {
     fs::create_directories(file_.parent_path());
-    writeFile(file_, R"({"Grid": 5, "BrenxOvr": {"Zoom": 150, "Pts": {"X0": 1.5}}})");
+    writeFile(file_, R"({"Grid": {"Color": 5}, "BrenxOvr": {"Zoom": 150, "Pts": {"X0": 1.5}}})");
     const ai::PreferenceSuite& prefs = open();
     EXPECT_EQ(prefs.PutRealPreference(nullptr, "Grid/Color/Lite/r", 0.5), ai::kWrongTypeErr);
     EXPECT_EQ(prefs.PutRealPreference(kPrefix, "Pts", 2.0), ai::kWrongTypeErr);
@@ -252,7 +254,7 @@ TEST_F(Prefs, APutNeverDropsWhatIsStoredUnderAPath) {
 
     const ai::PreferenceSuite& again = reopen();
     const json written = json::parse(readFile(file_));
-    EXPECT_EQ(written.at("Grid"), 5);
+    EXPECT_EQ(written.at("Grid").at("Color"), 5);
     EXPECT_EQ(written.at(kPrefix).at("Pts").at("X0"), 1.5);
     double zoom = 0;
     ai::int32 n = 0;
@@ -363,8 +365,76 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Unreadable{"garbage", "Zoom = 150\n\x01\xFF"}, Unreadable{"empty", ""},
                       Unreadable{"truncated", R"({"BrenxOvr": {"Zoom": 150.0, "Po)"},
                       Unreadable{"array", "[1, 2, 3]"},
-                      Unreadable{"invalidUtf8", "{\"BrenxOvr\": {\"Nom\": \"\xE9\"}}"}),
+                      Unreadable{"invalidUtf8", "{\"BrenxOvr\": {\"Nom\": \"\xE9\"}}"},
+                      Unreadable{"numberOutOfRange", R"({"BrenxOvr": {"Epaisseur": 1e400}})"},
+                      Unreadable{"prefixNotAGroup", R"({"BrenxOvr": 5})"},
+                      Unreadable{"nestedTooDeep", std::string(40, '[') + std::string(40, ']')},
+                      Unreadable{"deepGroups", "{\"a\": " + std::string(20000, '[') +
+                                                   std::string(20000, ']') + "}"},
+                      Unreadable{"tooLarge", "{\"BrenxOvr\": {\"Nom\": \"" +
+                                                 std::string(5u << 20, 'x') + "\"}}"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Neither blocks the start nor is read for ever; the file's place is freed.
+TEST_F(Prefs, AFifoOrADeviceInPlaceOfTheFileIsKeptAside) {
+    fs::create_directories(file_.parent_path());
+    for (const bool fifo : {true, false}) {
+        SCOPED_TRACE(fifo ? "fifo" : "link to /dev/zero");
+        if (fifo)
+            ASSERT_EQ(mkfifo(file_.c_str(), 0600), 0);
+        else
+            fs::create_symlink("/dev/zero", file_);
+        open();
+        EXPECT_EQ(errorLines(), 1);
+        EXPECT_NE(errors_.str().find("not a regular file"), std::string::npos) << errors_.str();
+        EXPECT_FALSE(fs::exists(fs::symlink_status(file_)));
+        EXPECT_TRUE(store_->flush());
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file_)));
+        fs::remove(file_);
+    }
+}
+
+// A linked file is read and written through the link.
+TEST_F(Prefs, ALinkToARegularFileIsFollowed) {
+    fs::create_directories(file_.parent_path());
+    const fs::path target = dir_ / "dotfiles-preferences.json";
+    writeFile(target, R"({"BrenxOvr": {"Zoom": 125.0}})");
+    fs::create_symlink(target, file_);
+    const ai::PreferenceSuite& prefs = open();
+    double zoom = 0;
+    EXPECT_EQ(prefs.GetRealPreference(kPrefix, "Zoom", &zoom), ai::kNoErr);
+    EXPECT_EQ(zoom, 125.0);
+    EXPECT_EQ(errors_.str(), "");
+}
+
+// An entry outside every group would make the file unreadable at the next start.
+TEST_F(Prefs, AnEntryOutsideAGroupIsRefused) {
+    const ai::PreferenceSuite& prefs = open();
+    EXPECT_EQ(prefs.PutIntegerPreference(nullptr, "Seul", 1), ai::kBadParameterErr);
+    EXPECT_EQ(prefs.PutIntegerPreference("", "Seul", 1), ai::kBadParameterErr);
+    EXPECT_EQ(prefs.PutIntegerPreference(kPrefix, "Seul", 1), ai::kNoErr);
+    open();
+    EXPECT_EQ(errors_.str(), "");
+}
+
+TEST_F(Prefs, ARunOfFailedWritesIsReportedOnce) {
+    writeFile(dir_ / "ovrettes", "a file where the folder should be");
+    const ai::PreferenceSuite& prefs = open();
+    for (int i = 0; i < 5; ++i) {
+        prefs.PutIntegerPreference(kPrefix, "Magnetisme", i);
+        EXPECT_FALSE(store_->flush());
+    }
+    EXPECT_EQ(errorLines(), 1);
+
+    // After a write succeeds, a new failure is news again.
+    fs::remove(dir_ / "ovrettes");
+    EXPECT_TRUE(store_->flush());
+    fs::remove_all(dir_ / "ovrettes");
+    writeFile(dir_ / "ovrettes", "again");
+    prefs.PutIntegerPreference(kPrefix, "Magnetisme", 9);
+    EXPECT_FALSE(store_->flush());
+    EXPECT_EQ(errorLines(), 2);
+}
 
 TEST_F(Prefs, EarlierKeptAsideFilesAreNeverOverwritten) {
     fs::create_directories(file_.parent_path());
