@@ -482,6 +482,12 @@ void ScriptPlayer::show(Args& args) {
         line = toolkit.describe(*window);
     } else if (args.take("curseur")) {
         line = toolkit.describeCursor();
+    } else if (args.take("dessin")) {
+        Widget& view = control(args);
+        args.end();
+        for (const std::string& drawn : toolkit.describeDrawing(view))
+            host_.journal().add(drawn);
+        return;
     } else if (args.take("infos")) {
         const ToolInfo& info = host_.tools().info();
         line = "infos h=" + number(info.h) + " v=" + number(info.v) + " texte=" + quote(info.text);

@@ -1,7 +1,11 @@
 #include "platform/toolkit/RecordingDrawing.h"
 
+#include "platform/core/Journal.h"
+
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <initializer_list>
 #include <numbers>
 #include <sstream>
 
@@ -280,6 +284,205 @@ void ImageCanvas::paint(const ui::Rect& rect, bool copy) {
                             {byte(mix(c.red, below.r)), byte(mix(c.green, below.g)),
                              byte(mix(c.blue, below.b)), byte(a)});
         }
+}
+
+void TeeDrawing::setFillColor(const ui::Color& color) {
+    RecordingDrawing::setFillColor(color);
+    target_.setFillColor(color);
+}
+
+void TeeDrawing::setStrokeColor(const ui::Color& color) {
+    RecordingDrawing::setStrokeColor(color);
+    target_.setStrokeColor(color);
+}
+
+void TeeDrawing::setColor(const ui::Color& color) {
+    RecordingDrawing::setColor(color);
+    target_.setColor(color);
+}
+
+void TeeDrawing::fill(const ui::BezierPath& path) {
+    RecordingDrawing::fill(path);
+    target_.fill(path);
+}
+
+void TeeDrawing::stroke(const ui::BezierPath& path) {
+    RecordingDrawing::stroke(path);
+    target_.stroke(path);
+}
+
+void TeeDrawing::fillRects(const std::vector<ui::Rect>& rects) {
+    RecordingDrawing::fillRects(rects);
+    target_.fillRects(rects);
+}
+
+void TeeDrawing::setAntialiasing(bool on) {
+    RecordingDrawing::setAntialiasing(on);
+    target_.setAntialiasing(on);
+}
+
+void TeeDrawing::saveGraphicsState() {
+    RecordingDrawing::saveGraphicsState();
+    target_.saveGraphicsState();
+}
+
+void TeeDrawing::restoreGraphicsState() {
+    RecordingDrawing::restoreGraphicsState();
+    target_.restoreGraphicsState();
+}
+
+void TeeDrawing::translate(double dx, double dy) {
+    RecordingDrawing::translate(dx, dy);
+    target_.translate(dx, dy);
+}
+
+void TeeDrawing::rotate(double degrees) {
+    RecordingDrawing::rotate(degrees);
+    target_.rotate(degrees);
+}
+
+void TeeDrawing::scale(double sx, double sy) {
+    RecordingDrawing::scale(sx, sy);
+    target_.scale(sx, sy);
+}
+
+void TeeDrawing::drawImage(const ui::Image& image, const ui::Rect& destination, ui::CompositeOp op,
+                           double fraction) {
+    RecordingDrawing::drawImage(image, destination, op, fraction);
+    target_.drawImage(image, destination, op, fraction);
+}
+
+namespace {
+
+// Rounded to four decimals, without trailing zeros; never "-0".
+std::string decimal(double v) {
+    if (!std::isfinite(v))
+        return v != v ? "nan" : (v > 0 ? "inf" : "-inf");
+    double r = std::round(v * 10000) / 10000;
+    if (r == 0)
+        r = 0;
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.4f", r);
+    std::string s = buffer;
+    while (s.back() == '0')
+        s.pop_back();
+    if (s.back() == '.')
+        s.pop_back();
+    return s;
+}
+
+void words(std::string& out, std::initializer_list<double> values) {
+    for (double v : values)
+        out += ' ' + decimal(v);
+}
+
+void words(std::string& out, const ui::Color& c) {
+    words(out, {c.red, c.green, c.blue, c.alpha});
+}
+
+void words(std::string& out, const ui::Rect& r) {
+    words(out, {r.origin.x, r.origin.y, r.size.width, r.size.height});
+}
+
+void words(std::string& out, const ui::BezierPath& path) {
+    using Op = ui::BezierPath::Op;
+    for (const auto& e : path.elements()) {
+        const ui::Point* p = e.points;
+        switch (e.op) {
+        case Op::MoveTo:
+            out += " depart";
+            words(out, {p[0].x, p[0].y});
+            break;
+        case Op::LineTo:
+            out += " ligne";
+            words(out, {p[0].x, p[0].y});
+            break;
+        case Op::CurveTo:
+            out += " courbe";
+            words(out, {p[0].x, p[0].y, p[1].x, p[1].y, p[2].x, p[2].y});
+            break;
+        case Op::Close:
+            out += " fermer";
+            break;
+        case Op::Rect:
+        case Op::Oval:
+            out += e.op == Op::Rect ? " rectangle" : " ovale";
+            words(out, ui::Rect{p[0], {p[1].x, p[1].y}});
+            break;
+        }
+    }
+}
+
+} // namespace
+
+std::string journalLine(const DrawOp& op) {
+    using K = DrawOp::Kind;
+    std::string out;
+    switch (op.kind) {
+    case K::SetFillColor:
+        out = "couleur-remplissage";
+        words(out, op.color);
+        break;
+    case K::SetStrokeColor:
+        out = "couleur-trait";
+        words(out, op.color);
+        break;
+    case K::SetColor:
+        out = "couleur";
+        words(out, op.color);
+        break;
+    case K::Fill:
+        out = "remplir";
+        words(out, op.path);
+        break;
+    case K::Stroke: {
+        out = "tracer";
+        words(out, op.path);
+        out += " epaisseur " + decimal(op.path.lineWidth);
+        static constexpr const char* kCaps[] = {"plat", "rond", "carre"};
+        out += std::string(" bout ") + kCaps[static_cast<int>(op.path.lineCap)];
+        if (!op.path.dashPattern.empty()) {
+            out += " pointilles";
+            for (double d : op.path.dashPattern)
+                out += ' ' + decimal(d);
+            out += " phase " + decimal(op.path.dashPhase);
+        }
+        break;
+    }
+    case K::FillRects:
+        out = "rectangles";
+        for (const ui::Rect& r : op.rects)
+            words(out, r);
+        break;
+    case K::SetAntialiasing:
+        out = op.on ? "lissage oui" : "lissage non";
+        break;
+    case K::Save:
+        out = "sauver";
+        break;
+    case K::Restore:
+        out = "restaurer";
+        break;
+    case K::Translate:
+        out = "translater";
+        words(out, {op.x, op.y});
+        break;
+    case K::Rotate:
+        out = "tourner";
+        words(out, {op.x});
+        break;
+    case K::Scale:
+        out = "echelle";
+        words(out, {op.x, op.y});
+        break;
+    case K::DrawImage:
+        out = "image " + Journal::quote(op.image);
+        words(out, op.rects.at(0));
+        out += op.composite == ui::CompositeOp::Copy ? " copie" : " par-dessus";
+        out += " fraction " + decimal(op.fraction);
+        break;
+    }
+    return out;
 }
 
 } // namespace platform

@@ -97,6 +97,37 @@ private:
     std::vector<GraphicsState> saved_;
 };
 
+// Records like RecordingDrawing and passes every call on to `target`, so that
+// what a view drew on screen can be read back afterwards.
+class TeeDrawing final : public RecordingDrawing {
+public:
+    explicit TeeDrawing(ui::Drawing& target) : target_(target) {}
+
+    void setFillColor(const ui::Color& color) override;
+    void setStrokeColor(const ui::Color& color) override;
+    void setColor(const ui::Color& color) override;
+    void fill(const ui::BezierPath& path) override;
+    void stroke(const ui::BezierPath& path) override;
+    void fillRects(const std::vector<ui::Rect>& rects) override;
+    void setAntialiasing(bool on) override;
+    void saveGraphicsState() override;
+    void restoreGraphicsState() override;
+    void translate(double dx, double dy) override;
+    void rotate(double degrees) override;
+    void scale(double sx, double sy) override;
+    void drawImage(const ui::Image& image, const ui::Rect& destination, ui::CompositeOp op,
+                   double fraction) override;
+    ui::Color windowBackgroundColor() const override { return target_.windowBackgroundColor(); }
+
+private:
+    ui::Drawing& target_;
+};
+
+// The journal's form of one operation, in French words, numbers rounded to
+// four decimals (docs/scripts.md, `montrer dessin`): "remplir rectangle 0 0
+// 21 21", "couleur-trait 1 0 0 1", "lissage non" …
+std::string journalLine(const DrawOp& op);
+
 // Draws into an image. Rectangles (fillRects, and the rectangle elements of
 // filled paths) are painted into the pixels while the transform keeps them
 // axis-aligned: a pixel is covered when its centre lies inside. fillRects

@@ -599,13 +599,29 @@ std::string ToolkitModel::describeCursor() const {
 
 void ToolkitModel::draw(Widget& view, ui::Drawing& drawing) {
     const ui::Rect bounds = view.bounds();
+    TeeDrawing tee(drawing);
     if (view.drawnView())
-        view.drawnView()->draw(bounds, drawing);
+        view.drawnView()->draw(bounds, tee);
     if (ui::SliderCell* cell = view.sliderCell()) {
-        cell->drawBar(bounds, drawing);
-        cell->drawKnob(view.knobRect(), drawing);
+        cell->drawBar(bounds, tee);
+        cell->drawKnob(view.knobRect(), tee);
     }
-    view.markDisplayed();
+    view.markDisplayed(tee.ops());
+}
+
+std::vector<std::string> ToolkitModel::describeDrawing(Widget& view) {
+    if (!view.drawnView() && !view.sliderCell())
+        throw ToolkitError(view.name() + " is not a drawn view");
+    // Headless, nothing displays views: the display pass a screen would run
+    // before showing the view runs now.
+    if (view.needsDisplay() || !view.displayed()) {
+        RecordingDrawing offscreen;
+        draw(view, offscreen);
+    }
+    std::vector<std::string> lines;
+    for (const DrawOp& op : view.lastDrawing())
+        lines.push_back("dessin " + view.name() + ' ' + journalLine(op));
+    return lines;
 }
 
 // --- Change notices ---

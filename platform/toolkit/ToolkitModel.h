@@ -188,8 +188,13 @@ public:
     std::string describeCursor() const;
 
     // Draws one view into `drawing` (its behaviour, or its slider cell's bar
-    // and knob) in view coordinates, and clears its needs-display flag.
+    // and knob) in view coordinates, clears its needs-display flag and keeps
+    // the operations as the view's last display.
     void draw(Widget& view, ui::Drawing& drawing);
+    // `dessin OUTLET OPERATION …`, one line per operation of the view's last
+    // display; a view that needs display (or was never displayed) is drawn
+    // first. ToolkitError for a view that is neither drawn nor a cell slider.
+    std::vector<std::string> describeDrawing(Widget& view);
 
     // --- For widgets and windows ---
     void viewChanged(const Widget& view);

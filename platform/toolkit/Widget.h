@@ -5,6 +5,7 @@
 
 #include "host/ui/Control.h"
 #include "host/ui/Interface.h"
+#include "platform/toolkit/RecordingDrawing.h"
 
 #include <memory>
 #include <optional>
@@ -154,8 +155,16 @@ public:
     double knobThickness() const { return knobThickness_; }
     void setKnobThickness(double thickness) { knobThickness_ = thickness; }
     ui::Rect knobRect() const;
-    // Clears the needs-display flag after drawing, without a change notice.
-    void markDisplayed() { needsDisplay_ = false; }
+    // Clears the needs-display flag after drawing, without a change notice,
+    // and keeps what was drawn.
+    void markDisplayed(std::vector<DrawOp> drawing = {}) {
+        needsDisplay_ = false;
+        lastDrawing_ = std::move(drawing);
+        displayed_ = true;
+    }
+    // The operations of the last display; whether there was one.
+    const std::vector<DrawOp>& lastDrawing() const { return lastDrawing_; }
+    bool displayed() const { return displayed_; }
 
 private:
     void changed();
@@ -169,6 +178,8 @@ private:
     bool hidden_ = false;
     std::string toolTip_;
     bool needsDisplay_ = true;
+    bool displayed_ = false;
+    std::vector<DrawOp> lastDrawing_;
     Widget* parent_ = nullptr;
     std::vector<Widget*> subviews_;
     ToolkitWindow* ownerWindow_ = nullptr;

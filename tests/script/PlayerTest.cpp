@@ -100,6 +100,17 @@ const Played kCommands[] = {
      {"fenetre ESSdialogue visible=0 x=100 y=200 l=258 h=213", "curseur fleche",
       L("AI Select 0 0 0x0000 0"), "curseur main", L("AI Track Cursor 10.5 -20 0x0000 1000"),
       R"(infos h=10.5 v=-20 texte="sur \"essai\"")"}},
+    // Every operation of the view's last display, the view drawn first when
+    // nothing has displayed it yet.
+    {"show a drawing",
+     "montrer dessin PANdessin",
+     {"dessin PANdessin lissage non", "dessin PANdessin couleur-remplissage 0.4 0.4 0.4 1",
+      "dessin PANdessin remplir rectangle 0 0 21 21",
+      "dessin PANdessin couleur-trait 0.1235 0 1 0.5",
+      "dessin PANdessin tracer depart 2 1 ligne 19 18.3333 courbe 1 2 3 4 5 6 fermer "
+      "epaisseur 1.5 bout rond",
+      "dessin PANdessin rectangles 12 2 2.8261 4 14.8261 2 2.8261 4", "dessin PANdessin sauver",
+      "dessin PANdessin translater -3 0.5", "dessin PANdessin restaurer"}},
     // Return clicks the default button, Escape the button with that key.
     {"keyboard in a dialog",
      "menu \"Essai modal…\"\nclavier retour\nmenu \"Essai modal…\"\nclavier echap ESSdialogue",
@@ -188,6 +199,9 @@ TEST(ScriptErrorTest, StopsAtTheFailingLineWithItsNumber) {
         {"montrer \"curseur\"", "1: montrer: no control or view \"curseur\""},
         {"montrer fenetre NULLE", "1: montrer: no window \"NULLE\""},
         {"montrer curseur maintenant", "1: montrer: unexpected \"maintenant\""},
+        {"montrer dessin PANtitre", "1: montrer: PANtitre is not a drawn view"},
+        {"montrer dessin NULLE", "1: montrer: no control or view \"NULLE\""},
+        {"montrer dessin PANdessin encore", "1: montrer: unexpected \"encore\""},
         {"clavier retour", "1: clavier: no window is shown"},
         {"clavier retour ESSdialogue", "1: clavier: the window ESSdialogue is not shown"},
         {"clavier espace", "1: clavier: the key: unknown \"espace\""},

@@ -78,7 +78,26 @@ public:
         view.addTrackingArea({view.bounds(), ui::kTrackEnteredAndExited | ui::kTrackMouseMoved |
                                                  ui::kTrackActiveAlways});
     }
-    void draw(const ui::Rect&, ui::Drawing&) override {}
+    // A little of everything `montrer dessin` prints.
+    void draw(const ui::Rect& bounds, ui::Drawing& d) override {
+        d.setAntialiasing(false);
+        d.setFillColor(ui::Color::gray(0.4));
+        d.fill(ui::BezierPath::rect(bounds));
+        d.setStrokeColor({0.12345, -0.0, 1, 0.5});
+        ui::BezierPath path;
+        path.moveTo({2, 1});
+        path.lineTo({19, 55.0 / 3});
+        path.curveTo({5, 6}, {1, 2}, {3, 4});
+        path.close();
+        path.lineWidth = 1.5;
+        path.lineCap = ui::LineCap::Round;
+        d.stroke(path);
+        constexpr double w = 130.0 / 46;
+        d.fillRects({ui::makeRect(12, 2, w, 4), ui::makeRect(12 + w, 2, w, 4)});
+        d.saveGraphicsState();
+        d.translate(-3, 0.5);
+        d.restoreGraphicsState();
+    }
     void mouseDown(const ui::MouseEvent& e) override { log("appuyer", e); }
     void mouseUp(const ui::MouseEvent& e) override { log("relacher", e); }
     void mouseDragged(const ui::MouseEvent& e) override { log("glisser", e); }

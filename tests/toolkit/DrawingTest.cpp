@@ -79,6 +79,46 @@ TEST(RecordingDrawingTest, ComposesRotationsAboutTheCurrentOrigin) {
     EXPECT_NEAR(p.y, 12 + 15 * std::sin(std::numbers::pi / 6), 1e-12);
 }
 
+// What a tee records, its target gets too, in the same order; the journal
+// writes each operation in French words with four decimals.
+TEST(RecordingDrawingTest, ATeePassesEveryCallOnAndTheJournalWritesEach) {
+    platform::RecordingDrawing target;
+    platform::TeeDrawing tee(target);
+    tee.setColor({1.0 / 3, 0, 1, 1});
+    tee.saveGraphicsState();
+    tee.rotate(-45);
+    tee.scale(2, 0.5);
+    tee.setAntialiasing(true);
+    ui::BezierPath oval = ui::BezierPath::oval(ui::makeRect(-0.00001, 1, 9, 9));
+    oval.lineCap = ui::LineCap::Square;
+    oval.dashPattern = {3, 1.25};
+    tee.stroke(oval);
+    tee.restoreGraphicsState();
+
+    std::vector<std::string> lines;
+    for (const platform::DrawOp& op : tee.ops())
+        lines.push_back(platform::journalLine(op));
+    std::vector<std::string> forwarded;
+    for (const platform::DrawOp& op : target.ops())
+        forwarded.push_back(platform::journalLine(op));
+    EXPECT_THAT(lines, ElementsAre("couleur 0.3333 0 1 1", "sauver", "tourner -45", "echelle 2 0.5",
+                                   "lissage oui",
+                                   "tracer ovale 0 1 9 9 epaisseur 1 bout carre pointilles 3 "
+                                   "1.25 phase 0",
+                                   "restaurer"));
+    EXPECT_EQ(forwarded, lines);
+    EXPECT_EQ(target.state(), tee.state());
+
+    platform::DrawOp image;
+    image.kind = Kind::DrawImage;
+    image.image = "GlissiereCurseur.png";
+    image.rects = {ui::makeRect(3, 0, 12, 10)};
+    image.composite = ui::CompositeOp::Copy;
+    image.fraction = 0.5;
+    EXPECT_EQ(platform::journalLine(image),
+              "image \"GlissiereCurseur.png\" 3 0 12 10 copie fraction 0.5");
+}
+
 using ViewDrawingTest = ToolkitTest;
 
 TEST_F(ViewDrawingTest, ADrawnViewDrawsItsBoundsAndIsNoLongerDirty) {
