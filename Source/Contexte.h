@@ -11,10 +11,6 @@
 #include "host/PathStyleSuite.h"
 #include "views/Curseurs.h"
 
-namespace ui {
-class Toolkit;
-}
-
 inline constexpr int kMaxHampes = 30;
 
 // The label in progress, as the tool's gestures leave it. The leaders'
@@ -77,11 +73,10 @@ struct Traces {
     ai::int32 NbPtsRectangleArrondi = 0; // points of the custom outline drawn last
 };
 
-// The plug-in's place in the host: its reference, the toolkit, its tool,
+// The plug-in's place in the host: its reference, its tool,
 // and the panel with its fly-out menu. Null until startup registers them.
 struct Coque {
     ai::PluginRef Plugin = nullptr;
-    ui::Toolkit* Toolkit = nullptr;
     ai::ToolHandle Outil = nullptr;
     bool OutilSelectionne = false; // the label tool is the host's current tool
     ai::PanelRef PanneauRef = nullptr;

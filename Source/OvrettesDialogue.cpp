@@ -115,7 +115,7 @@ void MontreTypeTexte(Contexte& c) {
 
 // The size steppers: the field's number moved by 5, or 50 with Shift, not below 0.
 void PasZoom(Contexte& c, bool plus) {
-    const bool maj = c.coque.Toolkit && (c.coque.Toolkit->currentModifierFlags() & ui::kShiftKey);
+    const bool maj = c.s.sUIDesktop && (c.s.sUIDesktop->currentModifierFlags() & ui::kShiftKey);
     const double pas = maj ? 50 : 5;
     const double v = NombreEnDebutDuChamp(c.c.GzoneZoom, static_cast<ai::Real>(c.p.Zoom));
     c.p.Zoom = plus ? v + pas : (v < pas ? 0 : v - pas);
@@ -261,13 +261,12 @@ void OvrettesDialogue::action(const std::string& name, ui::Control& sender) {
         }
 }
 
-std::unique_ptr<ui::DrawnView> OvrettesDialogue::createView(const std::string& className) {
-    return CreeVue(className, c_);
+ui::DrawnView* OvrettesDialogue::createView(const std::string& className) {
+    return objets_.keep(CreeVue(className, c_));
 }
 
-std::unique_ptr<ui::TextCommandDelegate>
-OvrettesDialogue::createTextDelegate(const std::string& className) {
-    return CreeDelegue(className, c_);
+ui::TextCommandDelegate* OvrettesDialogue::createTextDelegate(const std::string& className) {
+    return objets_.keep(CreeDelegue(className, c_));
 }
 
 ui::Control* OvrettesDialogue::Controle(const std::string& nom) const {
@@ -278,9 +277,9 @@ ui::Control* OvrettesDialogue::Controle(const std::string& nom) const {
 void OvrettesDialogue::awakeFromLoad() {
     if (ui::Control* bidon = Controle("BidonAcquisitionOvr"))
         bidon->performClick();
-    if (c_.coque.Toolkit) {
-        CalculerCurseurs(c_, *c_.coque.Toolkit);
-        CalculePositionsDefaut(c_.positions, c_.coque.Toolkit->mainScreenVisibleFrame(),
+    if (c_.s.sUIWindow) {
+        CalculerCurseurs(c_);
+        CalculePositionsDefaut(c_.positions, c_.s.sUIWindow->mainScreenVisibleFrame(),
                                c_.p.TypeCouleurContours);
     }
     InitialiseDialogues();
@@ -577,8 +576,8 @@ void OvrettesDialogue::PANzoneTexteLibreCBP(ui::Control& sender) {
         if (c_.c.GdialogueMOD)
             c_.c.GdialogueMOD->makeKeyAndOrderFront();
         // The combo keeps showing the free text in use, not the item's title.
-        if (c_.p.PtrTexteLibre && c_.coque.Toolkit)
-            sender.setStringValue(c_.coque.Toolkit->fromMacRoman(*c_.p.PtrTexteLibre));
+        if (c_.p.PtrTexteLibre && c_.s.sUIDesktop)
+            sender.setStringValue(c_.s.sUIDesktop->fromMacRoman(*c_.p.PtrTexteLibre));
     } else {
         DefinirTexteLibre(c_, sender.stringValue());
     }
@@ -632,8 +631,8 @@ void OvrettesDialogue::PANbrenxCBP(ui::Control&) {
 }
 
 void OvrettesDialogue::PANurlCBP(ui::Control&) {
-    if (c_.coque.Toolkit)
-        c_.coque.Toolkit->openURL(kAdresseFabricant);
+    if (c_.s.sUIDesktop)
+        c_.s.sUIDesktop->openURL(kAdresseFabricant);
 }
 
 void OvrettesDialogue::PANaideAvant(ui::Control&) {

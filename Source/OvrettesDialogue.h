@@ -13,7 +13,6 @@
 #include "host/ui/Interface.h"
 
 #include <map>
-#include <memory>
 #include <string>
 
 // The maker's page that the link button opens, and what the buttons say.
@@ -69,9 +68,8 @@ public:
     // them; the drawn views and the field delegate come from views/.
     void bindOutlet(const std::string& name, const ui::Outlet& outlet) override;
     void action(const std::string& name, ui::Control& sender) override;
-    std::unique_ptr<ui::DrawnView> createView(const std::string& className) override;
-    std::unique_ptr<ui::TextCommandDelegate>
-    createTextDelegate(const std::string& className) override;
+    ui::DrawnView* createView(const std::string& className) override;
+    ui::TextCommandDelegate* createTextDelegate(const std::string& className) override;
     // The panel's creation: the label tool made current and the handles
     // published, the cursors, the dialogs' positions and initialisations,
     // PANinit, and the passive state until the tool is selected.
@@ -132,6 +130,7 @@ private:
 
     Contexte& c_;
     std::map<std::string, ui::Outlet> outlets_;
+    ui::CallbackObjects objets_; // the drawn views and the field delegate
     ai::int16 PageAide = 1;
     ai::int16 NbrPages = kNombrePagesAide;
 };

@@ -52,7 +52,6 @@ ai::Err OvrettesPlugIn::StartupPlugin(ai::InterfaceMessage* message) {
     if (ai::Err e = Plugin::StartupPlugin(message))
         return e;
     c_.coque.Plugin = GetPluginRef();
-    c_.coque.Toolkit = &c_.s.sToolkit->toolkit();
     ai::int32 options = 0;
     if (ai::Err e = c_.s.sAIPlugin->GetPluginOptions(GetPluginRef(), &options))
         return e;
@@ -140,7 +139,7 @@ ai::Err OvrettesPlugIn::AddWidgets() {
     if (ai::Err e = c_.s.sAIPanel->GetPlatformView(c_.coque.PanneauRef, &vue))
         return e;
     std::string erreur;
-    ressourceInterface_ = c_.coque.Toolkit->loadInterface(kFichierInterface, controleur_, &erreur);
+    ressourceInterface_ = c_.s.sUIWindow->loadInterface(kFichierInterface, controleur_, &erreur);
     if (!ressourceInterface_)
         return ai::kNotFoundErr;
     if (ui::View* racine = ressourceInterface_->rootView()) {
@@ -155,7 +154,7 @@ void OvrettesPlugIn::LibereInterface() {
     if (!ressourceInterface_)
         return;
     c_.c = Controles{};
-    c_.coque.Toolkit->unloadInterface(ressourceInterface_);
+    c_.s.sUIWindow->unloadInterface(ressourceInterface_);
     ressourceInterface_ = nullptr;
 }
 

@@ -38,7 +38,10 @@ std::vector<ai::SuiteEntry> Suites::Liste() {
         entree(sAIPanel),
         entree(sAIPanelFlyoutMenu),
         entree(sAIUserInterfaceTheme),
-        entree(sToolkit),
+        entree(sUIWindow),
+        entree(sUIDrawing),
+        entree(sUICursor),
+        entree(sUIDesktop),
     };
 }
 

@@ -30,7 +30,10 @@
 #include "host/UnicodeStringSuite.h"
 #include "host/UserInterfaceThemeSuite.h"
 #include "host/UserSuite.h"
-#include "host/ui/Toolkit.h"
+#include "host/ui/CursorSuite.h"
+#include "host/ui/DesktopSuite.h"
+#include "host/ui/DrawingSuite.h"
+#include "host/ui/WindowSuite.h"
 
 #include <vector>
 
@@ -65,7 +68,12 @@ struct Suites {
     const ai::PanelSuite* sAIPanel = nullptr;
     const ai::PanelFlyoutMenuSuite* sAIPanelFlyoutMenu = nullptr;
     const ai::UserInterfaceThemeSuite* sAIUserInterfaceTheme = nullptr;
-    const ui::ToolkitSuite* sToolkit = nullptr;
+    // The interface toolkit: interface files and windows, images, cursors,
+    // the desktop's services.
+    const ui::WindowSuite* sUIWindow = nullptr;
+    const ui::DrawingSuite* sUIDrawing = nullptr;
+    const ui::CursorSuite* sUICursor = nullptr;
+    const ui::DesktopSuite* sUIDesktop = nullptr;
 
     // The table the plug-in base acquires at startup, in this order.
     std::vector<ai::SuiteEntry> Liste();

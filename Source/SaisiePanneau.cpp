@@ -1,7 +1,7 @@
 #include "Source/SaisiePanneau.h"
 
 #include "Source/Utilitaires.h"
-#include "host/ui/Toolkit.h"
+#include "host/ui/DesktopSuite.h"
 
 #include <algorithm>
 
@@ -18,7 +18,7 @@ double RecupereValeurDecimale(const ui::Control& champ) {
 }
 
 void SimuleAppuiToucheFn(Contexte& c) {
-    if (c.coque.Toolkit)
-        c.coque.Toolkit->postKeyPress(kToucheFn);
+    if (c.s.sUIDesktop)
+        c.s.sUIDesktop->postKeyPress(kToucheFn);
     c.g.DoitRedessiner = true;
 }

@@ -232,7 +232,7 @@ ai::Err SuiviCurseur(Contexte& c, const ai::ToolMessage& message) {
         g.DateInitiale = Maintenant(c);
         curseur = CurseurSurvol(c);
     }
-    if (curseur && c.coque.Toolkit)
-        c.coque.Toolkit->setCursor(*curseur);
+    if (curseur && c.s.sUICursor)
+        c.s.sUICursor->setCursor(*curseur);
     return e;
 }

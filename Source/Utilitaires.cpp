@@ -83,7 +83,7 @@ ai::Real NombreEnDebutDuChamp(const ui::Control* champ, ai::Real absent) {
 }
 
 double Maintenant(const Contexte& c) {
-    return c.coque.Toolkit ? c.coque.Toolkit->currentTime() : 0;
+    return c.s.sUIDesktop ? c.s.sUIDesktop->currentTime() : 0;
 }
 
 const char* FichierSon(int code) {
@@ -98,13 +98,13 @@ const char* FichierSon(int code) {
 }
 
 void Sonorise(const Contexte& c, int code) {
-    if (!c.coque.Toolkit || !c.s.sSPAccess)
+    if (!c.s.sUIDesktop || !c.s.sSPAccess)
         return;
     const char* fichier = FichierSon(code);
     std::string chemin;
     if (c.s.sSPAccess->GetPluginResourcePath(c.coque.Plugin, fichier, &chemin) != ai::kNoErr)
         return;
-    c.coque.Toolkit->playSound(fichier);
+    c.s.sUIDesktop->playSound(fichier);
 }
 
 ai::RealPoint Polaire(const Contexte& c, ai::RealPoint origine, ai::Real longueur,

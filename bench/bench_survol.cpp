@@ -35,7 +35,6 @@ struct BancSurvol {
     explicit BancSurvol(int chemins) {
         c.s.Acquerir(&host.registry());
         c.coque.Plugin = host.plugins().add({"Ovrettes", "", "", 0});
-        c.coque.Toolkit = &host.toolkit();
         c.p.DistanceMagnetisme = 4;
         ai::ToolRecord outil;
         outil.title = "Outil Ovrettes";

@@ -1,7 +1,8 @@
 #include "views/Curseurs.h"
 
 #include "Source/Contexte.h"
-#include "host/ui/Toolkit.h"
+#include "host/ui/CursorSuite.h"
+#include "host/ui/DrawingSuite.h"
 
 #include <vector>
 
@@ -227,17 +228,21 @@ std::span<const DessinCurseur> DessinsCurseurs() {
     return kDessins;
 }
 
-void CalculerCurseurs(Contexte& c, ui::Toolkit& toolkit) {
+void CalculerCurseurs(Contexte& c) {
+    const ui::DrawingSuite* images = c.s.sUIDrawing;
+    const ui::CursorSuite* curseurs = c.s.sUICursor;
+    if (!images || !curseurs)
+        return;
     for (const DessinCurseur& d : kDessins) {
-        ui::Image* image = toolkit.createImage({kCoteCurseur, kCoteCurseur});
+        ui::Image* image = images->createImage({kCoteCurseur, kCoteCurseur});
         if (!image)
             continue;
-        ui::Drawing& dessin = toolkit.lockFocus(*image);
+        ui::Drawing& dessin = images->lockFocus(*image);
         dessin.setFillColor(ui::Color::gray(1));
         dessin.fillRects(Rectangles(d.blancs));
         dessin.setFillColor(ui::Color::gray(0));
         dessin.fillRects(Rectangles(d.noirs));
-        toolkit.unlockFocus(*image);
-        c.curseurs.*d.reference = &toolkit.createCursor(*image, d.pointChaud, d.nom);
+        images->unlockFocus(*image);
+        c.curseurs.*d.reference = &curseurs->createCursor(*image, d.pointChaud, d.nom);
     }
 }

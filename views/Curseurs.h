@@ -11,7 +11,6 @@
 struct Contexte;
 namespace ui {
 class Cursor;
-class Toolkit;
 } // namespace ui
 
 // Null until CalculerCurseurs has run; every user checks.
@@ -61,6 +60,6 @@ struct DessinCurseur {
 // Every picture, in the order the cursors are built.
 std::span<const DessinCurseur> DessinsCurseurs();
 
-// Builds every cursor into c.curseurs. A picture whose image the toolkit
-// cannot make leaves its cursor null.
-void CalculerCurseurs(Contexte& c, ui::Toolkit& toolkit);
+// Builds every cursor into c.curseurs with the drawing and cursor suites. A
+// picture whose image the toolkit cannot make leaves its cursor null.
+void CalculerCurseurs(Contexte& c);

@@ -1,6 +1,6 @@
 #include "views/VuePanneauOvr.h"
 
-#include "host/ui/Toolkit.h"
+#include "host/ui/CursorSuite.h"
 
 void VuePanneauOvr::attached(ui::View& view) {
     vue_ = &view;
@@ -19,11 +19,11 @@ void VuePanneauOvr::mouseExited(const ui::MouseEvent&) {
 }
 
 void VuePanneauOvr::MontreMain() const {
-    if (ui::Toolkit* t = c_.coque.Toolkit)
+    if (const ui::CursorSuite* t = c_.s.sUICursor)
         t->setCursor(t->pointingHandCursor());
 }
 
 void VuePanneauOvr::MontreFleche() const {
-    if (ui::Toolkit* t = c_.coque.Toolkit)
+    if (const ui::CursorSuite* t = c_.s.sUICursor)
         t->setCursor(t->arrowCursor());
 }

@@ -189,7 +189,9 @@ int main(int argc, char** argv) {
         platform::VirtualClock clock;
         platform::ToolkitModel toolkit(journal, clock, {});
         Contexte c;
-        CalculerCurseurs(c, toolkit);
+        c.s.sUIDrawing = &toolkit.drawingSuite();
+        c.s.sUICursor = &toolkit.cursorSuite();
+        CalculerCurseurs(c);
 
         const auto pictures = DessinsCurseurs();
         const int count = static_cast<int>(pictures.size());

@@ -125,18 +125,22 @@ protected:
     ~Control() = default;
 };
 
-// A text field's delegate (set by the interface file): hears the editing
-// commands before the field and answers true when it handled them, which
-// leaves the field's own handling out.
+// A text field's delegate (named by the interface file, made by the
+// controller, which owns it): hears the editing commands before the field
+// and answers true when it handled them, which leaves the field's own
+// handling out. Called on the main thread until the interface is unloaded;
+// it does not throw (Interface.h).
 class TextCommandDelegate {
 public:
     virtual ~TextCommandDelegate() = default;
     virtual bool doCommand(Control& field, TextCommand command) = 0;
 };
 
-// The plug-in's drawing of a slider (the interface file names its class).
-// The bar rectangle is the slider's bounds; the knob rectangle is as tall as
-// the slider and placed along it by the value.
+// The plug-in's drawing of a slider (the interface file names its class; the
+// controller makes it and owns it). The bar rectangle is the slider's bounds;
+// the knob rectangle is as tall as the slider and placed along it by the
+// value. Called on the main thread until the interface is unloaded; it does
+// not throw (Interface.h).
 class SliderCell {
 public:
     virtual ~SliderCell() = default;

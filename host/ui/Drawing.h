@@ -1,7 +1,7 @@
 #pragma once
 // Vector drawing for program-drawn views and images: calibrated RGB colours
 // with alpha, Bézier paths, fills and strokes, the graphics state and images
-// read from the plug-in's resources folder.
+// (DrawingSuite makes and reads them).
 //
 // A Drawing is handed to a view for the duration of one draw request (or to
 // the plug-in between lockFocus and unlockFocus of an image); the plug-in
@@ -81,8 +81,8 @@ private:
     std::vector<Element> elements_;
 };
 
-// An image the toolkit holds: read from the resources folder or created by
-// the plug-in. It lives as long as the toolkit.
+// An image the toolkit holds (DrawingSuite): read from the resources folder
+// or created by the plug-in. It lives as long as the toolkit.
 class Image {
 public:
     virtual const std::string& name() const = 0; // file name; empty for a created image
@@ -130,25 +130,6 @@ public:
 
 protected:
     ~Drawing() = default;
-};
-
-// Image services of the toolkit.
-class Images {
-public:
-    // The image of this file in the plug-in's resources folder ("GlissiereCurseur.png";
-    // ".png" is tried after a name without it). Read once and kept; null when
-    // the file is missing or not an image.
-    virtual const Image* imageNamed(const std::string& fileName) = 0;
-    // A new transparent image of whole points (sizes are rounded); null for an
-    // empty size or one above 4096 points.
-    virtual Image* createImage(Size size) = 0;
-    // Makes an image of this toolkit the drawing target until unlockFocus; the
-    // drawing's coordinates are the image's points, origin bottom left.
-    virtual Drawing& lockFocus(Image& image) = 0;
-    virtual void unlockFocus(Image& image) = 0;
-
-protected:
-    ~Images() = default;
 };
 
 } // namespace ui

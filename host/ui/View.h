@@ -79,8 +79,11 @@ struct MouseEvent {
     int modifiers = 0; // k…Key bits
 };
 
-// The plug-in's half of a program-drawn view. The toolkit owns it (the view
-// deletes it) and calls it on the main thread only.
+// The plug-in's half of a program-drawn view, made by the controller
+// (createView), which owns it and destroys it after unloadInterface. The
+// toolkit calls it on the main thread, from attached until the interface is
+// unloaded; none of it throws (Interface.h). The View it is handed is valid
+// as long as the interface.
 class DrawnView {
 public:
     virtual ~DrawnView() = default;

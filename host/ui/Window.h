@@ -1,6 +1,7 @@
 #pragma once
-// Dialog windows and the application-level services around them: modal runs,
-// the host application, the main screen.
+// Dialog windows, as an interface file declares them (WindowSuite loads
+// them and runs them modally). A window is valid until its interface is
+// unloaded.
 
 #include "host/ui/Control.h"
 #include "host/ui/Geometry.h"
@@ -38,35 +39,16 @@ protected:
     ~Window() = default;
 };
 
-// A window's delegate (named by the interface file; owned by the toolkit).
+// A window's delegate, named by the interface file and made by the
+// controller (createWindowDelegate), which owns it. The toolkit calls it
+// after the change, on the main thread, until the interface is unloaded;
+// it does not throw (Interface.h).
 class WindowDelegate {
 public:
     virtual ~WindowDelegate() = default;
     virtual void windowDidBecomeMain(Window& window) { (void)window; }
     virtual void windowDidResignMain(Window& window) { (void)window; }
     virtual void windowDidMove(Window& window) { (void)window; }
-};
-
-enum class ModalResponse {
-    Stopped, // stopModal ended the run
-    Aborted, // the events ran out (end of the script, application quitting)
-};
-
-class Application {
-public:
-    // Shows the window as key and main and takes events until stopModal is
-    // called from one of them; runs nest, stopModal ends the innermost.
-    virtual ModalResponse runModal(Window& window) = 0;
-    // Ends the innermost modal run once the current event returns; nothing
-    // outside a modal run.
-    virtual void stopModal() = 0;
-    // Brings the host application (its document window) to the front.
-    virtual void activateHostApplication() = 0;
-    // The main screen without the menu bar and dock, in screen coordinates.
-    virtual Rect mainScreenVisibleFrame() const = 0;
-
-protected:
-    ~Application() = default;
 };
 
 } // namespace ui

@@ -302,41 +302,50 @@ void bringToLife(ToolkitModel& model, ui::Controller& controller, LoadedInterfac
     for (auto& window : interface.windows_)
         model.registerOutlet(*window);
 
+    auto create = [&](const char* what, const std::string& owner, auto make) {
+        return model.callPlugin(what, owner, decltype(make()){nullptr}, make);
+    };
     for (const auto& p : interface.pendingViews_) {
+        const std::string& owner = p.view->name();
         if (!p.viewClass.empty()) {
-            auto behaviour = controller.createView(p.viewClass);
+            auto* behaviour =
+                create("view maker", owner, [&] { return controller.createView(p.viewClass); });
             if (!behaviour)
-                missing("view", p.viewClass, p.view->name());
-            p.view->setDrawnView(std::move(behaviour));
+                missing("view", p.viewClass, owner);
+            p.view->setDrawnView(behaviour);
         }
         if (!p.cellClass.empty()) {
-            auto cell = controller.createSliderCell(p.cellClass);
+            auto* cell = create("slider cell maker", owner,
+                                [&] { return controller.createSliderCell(p.cellClass); });
             if (!cell)
-                missing("slider cell", p.cellClass, p.view->name());
-            p.view->setSliderCell(std::move(cell));
+                missing("slider cell", p.cellClass, owner);
+            p.view->setSliderCell(cell);
         }
         if (!p.delegateClass.empty()) {
-            auto& shared = interface.textDelegates_[p.delegateClass];
-            if (!shared) {
-                shared = controller.createTextDelegate(p.delegateClass);
-                if (!shared)
-                    missing("text delegate", p.delegateClass, p.view->name());
+            auto [shared, first] = interface.textDelegates_.try_emplace(p.delegateClass, nullptr);
+            if (first) {
+                shared->second = create("text delegate maker", owner, [&] {
+                    return controller.createTextDelegate(p.delegateClass);
+                });
+                if (!shared->second)
+                    missing("text delegate", p.delegateClass, owner);
             }
-            p.view->setDelegate(shared.get());
+            p.view->setDelegate(shared->second);
         }
     }
     for (const auto& p : interface.pendingWindows_) {
         if (p.delegateClass.empty())
             continue;
-        auto delegate = controller.createWindowDelegate(p.delegateClass);
+        auto* delegate = create("window delegate maker", p.window->name(),
+                                [&] { return controller.createWindowDelegate(p.delegateClass); });
         if (!delegate)
             missing("window delegate", p.delegateClass, p.window->name());
-        p.window->setDelegate(std::move(delegate));
+        p.window->setDelegate(delegate);
     }
 
     for (const auto& b : interface.bindings_)
-        controller.bindOutlet(b.name, b.outlet);
-    controller.awakeFromLoad();
+        model.callPlugin("controller", b.name, [&] { controller.bindOutlet(b.name, b.outlet); });
+    model.callPlugin("controller", "", [&] { controller.awakeFromLoad(); });
     for (const auto& p : interface.pendingWindows_)
         if (p.visible)
             p.window->makeKeyAndOrderFront();

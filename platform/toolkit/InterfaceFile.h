@@ -35,7 +35,8 @@ private:
     // Windows own their content views; every other view is owned here.
     std::vector<std::unique_ptr<ToolkitWindow>> windows_;
     std::vector<std::unique_ptr<Widget>> views_;
-    std::map<std::string, std::unique_ptr<ui::TextCommandDelegate>> textDelegates_;
+    // The plug-in's, one per class name.
+    std::map<std::string, ui::TextCommandDelegate*> textDelegates_;
 
     // What the second step of loading does, in file order.
     struct PendingView {

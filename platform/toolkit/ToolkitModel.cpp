@@ -66,8 +66,72 @@ ui::Point CursorObject::hotSpotPixel() const {
     return {hotSpot_.x, height - 1 - hotSpot_.y};
 }
 
+// The suites the plug-in acquires, each a thin face of the model.
+struct ToolkitModel::Suites {
+    struct Window final : ui::WindowSuite {
+        ToolkitModel& m;
+        explicit Window(ToolkitModel& model) : m(model) {}
+        ui::Interface* loadInterface(const std::string& name, ui::Controller& controller,
+                                     std::string* error) const override {
+            return m.loadInterface(name, controller, error);
+        }
+        void unloadInterface(ui::Interface* interface) const override {
+            m.unloadInterface(interface);
+        }
+        ui::ModalResponse runModal(ui::Window& window) const override { return m.runModal(window); }
+        void stopModal() const override { m.stopModal(); }
+        void activateHostApplication() const override { m.activateHostApplication(); }
+        ui::Rect mainScreenVisibleFrame() const override { return m.mainScreenVisibleFrame(); }
+    };
+    struct Drawing final : ui::DrawingSuite {
+        ToolkitModel& m;
+        explicit Drawing(ToolkitModel& model) : m(model) {}
+        const ui::Image* imageNamed(const std::string& fileName) const override {
+            return m.imageNamed(fileName);
+        }
+        ui::Image* createImage(ui::Size size) const override { return m.createImage(size); }
+        ui::Drawing& lockFocus(ui::Image& image) const override { return m.lockFocus(image); }
+        void unlockFocus(ui::Image& image) const override { m.unlockFocus(image); }
+    };
+    struct Cursor final : ui::CursorSuite {
+        ToolkitModel& m;
+        explicit Cursor(ToolkitModel& model) : m(model) {}
+        const ui::Cursor& createCursor(const ui::Image& image, ui::Point hotSpot,
+                                       const std::string& name) const override {
+            return m.createCursor(image, hotSpot, name);
+        }
+        const ui::Cursor& arrowCursor() const override { return m.arrowCursor(); }
+        const ui::Cursor& pointingHandCursor() const override { return m.pointingHandCursor(); }
+        void setCursor(const ui::Cursor& cursor) const override { m.setCursor(cursor); }
+        const ui::Cursor& currentCursor() const override { return m.currentCursor(); }
+    };
+    struct Desktop final : ui::DesktopSuite {
+        ToolkitModel& m;
+        explicit Desktop(ToolkitModel& model) : m(model) {}
+        void playSound(const std::string& fileName) const override { m.playSound(fileName); }
+        void openURL(const std::string& address) const override { m.openURL(address); }
+        double currentTime() const override { return m.currentTime(); }
+        int currentModifierFlags() const override { return m.currentModifierFlags(); }
+        std::string toMacRoman(const std::string& utf8) const override {
+            return m.toMacRoman(utf8);
+        }
+        std::string fromMacRoman(const std::string& macRoman) const override {
+            return m.fromMacRoman(macRoman);
+        }
+        void postKeyPress(int keyCode) const override { m.postKeyPress(keyCode); }
+    };
+
+    explicit Suites(ToolkitModel& model)
+        : window(model), drawing(model), cursor(model), desktop(model) {}
+    Window window;
+    Drawing drawing;
+    Cursor cursor;
+    Desktop desktop;
+};
+
 ToolkitModel::ToolkitModel(Journal& journal, const Clock& clock, std::filesystem::path resources)
-    : journal_(journal), clock_(clock), resources_(std::move(resources)), suite_(*this) {}
+    : journal_(journal), clock_(clock), resources_(std::move(resources)),
+      suites_(std::make_unique<Suites>(*this)) {}
 
 ToolkitModel::~ToolkitModel() {
     listener_ = nullptr; // nobody follows a model that is going away
@@ -76,7 +140,23 @@ ToolkitModel::~ToolkitModel() {
 }
 
 void ToolkitModel::registerInto(SuiteRegistry& registry) const {
-    registry.add(suite());
+    registry.add<ui::WindowSuite>(&suites_->window);
+    registry.add<ui::DrawingSuite>(&suites_->drawing);
+    registry.add<ui::CursorSuite>(&suites_->cursor);
+    registry.add<ui::DesktopSuite>(&suites_->desktop);
+}
+
+const ui::DrawingSuite& ToolkitModel::drawingSuite() const {
+    return suites_->drawing;
+}
+
+const ui::CursorSuite& ToolkitModel::cursorSuite() const {
+    return suites_->cursor;
+}
+
+void ToolkitModel::pluginFault(const char* what, const std::string& owner, const std::string& why) {
+    journal_.warning("the plug-in's " + std::string(what) +
+                     (owner.empty() ? std::string() : " of " + owner) + " failed: " + why);
 }
 
 // --- Interfaces ---
@@ -214,9 +294,11 @@ void ToolkitModel::becameMain(ToolkitWindow* previous, ToolkitWindow* current) {
     if (previous == current)
         return;
     if (previous && previous->delegate())
-        previous->delegate()->windowDidResignMain(*previous);
+        callPlugin("window delegate", previous->name(),
+                   [&] { previous->delegate()->windowDidResignMain(*previous); });
     if (current && current->delegate())
-        current->delegate()->windowDidBecomeMain(*current);
+        callPlugin("window delegate", current->name(),
+                   [&] { current->delegate()->windowDidBecomeMain(*current); });
 }
 
 bool ToolkitModel::isKeyRoot(const Widget& root) const {
@@ -467,7 +549,9 @@ bool ToolkitModel::keyCommand(Widget& field, ui::TextCommand command) {
     return gesture(0, [&] {
         if (firstResponder(field.root()) != &field)
             field.selectText();
-        if (field.delegate() && field.delegate()->doCommand(field, command))
+        if (field.delegate() && callPlugin("text delegate", field.name(), false, [&] {
+                return field.delegate()->doCommand(field, command);
+            }))
             return;
         ownHandling(field, command);
     });
@@ -519,33 +603,36 @@ bool ToolkitModel::mouse(Widget& view, MouseKind kind, ui::Point location, int m
                     return;
                 }
         };
+        auto tell = [&](void (ui::DrawnView::*handler)(const ui::MouseEvent&)) {
+            callPlugin("drawn view", view.name(), [&] { (behaviour->*handler)(event); });
+        };
         switch (kind) {
         case MouseKind::Down:
-            if (behaviour->acceptsFirstResponder())
+            if (view.acceptsFocus())
                 setFirstResponder(view);
-            behaviour->mouseDown(event);
+            tell(&ui::DrawnView::mouseDown);
             break;
         case MouseKind::Dragged:
-            behaviour->mouseDragged(event);
+            tell(&ui::DrawnView::mouseDragged);
             break;
         case MouseKind::Up:
-            behaviour->mouseUp(event);
+            tell(&ui::DrawnView::mouseUp);
             break;
         case MouseKind::Moved:
             showCursorRect();
             if (view.tracks(ui::kTrackMouseMoved))
-                behaviour->mouseMoved(event);
+                tell(&ui::DrawnView::mouseMoved);
             break;
         case MouseKind::Entered:
             showCursorRect();
             if (view.tracks(ui::kTrackEnteredAndExited))
-                behaviour->mouseEntered(event);
+                tell(&ui::DrawnView::mouseEntered);
             break;
         case MouseKind::Exited:
             if (!view.cursorRects().empty())
                 setCursor(arrow_);
             if (view.tracks(ui::kTrackEnteredAndExited))
-                behaviour->mouseExited(event);
+                tell(&ui::DrawnView::mouseExited);
             break;
         }
     });
@@ -600,12 +687,13 @@ std::string ToolkitModel::describeCursor() const {
 void ToolkitModel::draw(Widget& view, ui::Drawing& drawing) {
     const ui::Rect bounds = view.bounds();
     TeeDrawing tee(drawing);
-    if (view.drawnView())
-        view.drawnView()->draw(bounds, tee);
-    if (ui::SliderCell* cell = view.sliderCell()) {
-        cell->drawBar(bounds, tee);
-        cell->drawKnob(view.knobRect(), tee);
-    }
+    if (ui::DrawnView* behaviour = view.drawnView())
+        callPlugin("drawn view", view.name(), [&] { behaviour->draw(bounds, tee); });
+    if (ui::SliderCell* cell = view.sliderCell())
+        callPlugin("slider cell", view.name(), [&] {
+            cell->drawBar(bounds, tee);
+            cell->drawKnob(view.knobRect(), tee);
+        });
     view.markDisplayed(tee.ops());
 }
 

@@ -1,13 +1,20 @@
 #pragma once
 // The toolkit model of the stand-in host: windows, views and controls as
 // objects with state, the interface-file loader, images, cursors, the event
-// queue and modal runs, and the services of the toolkit suite. The plug-in
-// reaches it through ui::Toolkit ("Platform Toolkit Suite"); the script
-// player and the desktop front end drive it through the user gestures below
-// and follow it through the change listener. The model does not know the
-// document.
+// queue and modal runs, and the desktop services. The plug-in reaches it
+// through the window, drawing, cursor and desktop suites (host/ui/); the
+// script player and the desktop front end drive it through the user
+// gestures below and follow it through the change listener. The model does
+// not know the document.
+//
+// Every call into the plug-in (controller, drawn views, slider cells,
+// delegates) goes through callPlugin: what a callback throws becomes a
+// warning of the journal, and the model goes on.
 
-#include "host/ui/Toolkit.h"
+#include "host/ui/CursorSuite.h"
+#include "host/ui/DesktopSuite.h"
+#include "host/ui/DrawingSuite.h"
+#include "host/ui/WindowSuite.h"
 #include "platform/toolkit/Image.h"
 #include "platform/toolkit/RecordingDrawing.h"
 #include "platform/toolkit/ToolkitWindow.h"
@@ -72,7 +79,7 @@ private:
     std::unique_ptr<ImageData> image_;
 };
 
-class ToolkitModel final : public ui::Toolkit {
+class ToolkitModel final {
 public:
     // `resources`: the plug-in's resources folder (interface files, images).
     ToolkitModel(Journal& journal, const Clock& clock, std::filesystem::path resources);
@@ -80,38 +87,55 @@ public:
     ToolkitModel(const ToolkitModel&) = delete;
     ToolkitModel& operator=(const ToolkitModel&) = delete;
 
-    const ui::ToolkitSuite* suite() const { return &suite_; }
+    // The window, drawing, cursor and desktop suites, over this model.
     void registerInto(SuiteRegistry& registry) const;
+    const ui::DrawingSuite& drawingSuite() const;
+    const ui::CursorSuite& cursorSuite() const;
 
-    // ui::InterfaceLoader
+    // Runs a callback of the plug-in: `what` names the callback and `owner`
+    // the outlet it serves, for the warning that reports an exception
+    // escaping it. The model then goes on as if the callback had done nothing.
+    template <class F> void callPlugin(const char* what, const std::string& owner, F&& f) {
+        try {
+            f();
+        } catch (const std::exception& e) {
+            pluginFault(what, owner, e.what());
+        } catch (...) {
+            pluginFault(what, owner, "an unknown exception");
+        }
+    }
+    // The same for a callback that answers: `fallback` when it threw.
+    template <class R, class F>
+    R callPlugin(const char* what, const std::string& owner, R fallback, F&& f) {
+        callPlugin(what, owner, [&] { fallback = f(); });
+        return fallback;
+    }
+
+    // What the suites offer (host/ui/*Suite.h say what each does).
     ui::Interface* loadInterface(const std::string& name, ui::Controller& controller,
-                                 std::string* error) override;
-    void unloadInterface(ui::Interface* interface) override;
-    // ui::Application
-    ui::ModalResponse runModal(ui::Window& window) override;
-    void stopModal() override;
-    void activateHostApplication() override;
-    ui::Rect mainScreenVisibleFrame() const override { return screen_; }
-    // ui::Images
-    const ui::Image* imageNamed(const std::string& fileName) override;
-    ImageData* createImage(ui::Size size) override;
-    ui::Drawing& lockFocus(ui::Image& image) override;
-    void unlockFocus(ui::Image& image) override;
-    // ui::Cursors
+                                 std::string* error);
+    void unloadInterface(ui::Interface* interface);
+    ui::ModalResponse runModal(ui::Window& window);
+    void stopModal();
+    void activateHostApplication();
+    ui::Rect mainScreenVisibleFrame() const { return screen_; }
+    const ui::Image* imageNamed(const std::string& fileName);
+    ImageData* createImage(ui::Size size);
+    ui::Drawing& lockFocus(ui::Image& image);
+    void unlockFocus(ui::Image& image);
     const CursorObject& createCursor(const ui::Image& image, ui::Point hotSpot,
-                                     const std::string& name) override;
-    const CursorObject& arrowCursor() override { return arrow_; }
-    const CursorObject& pointingHandCursor() override { return hand_; }
-    void setCursor(const ui::Cursor& cursor) override;
-    const ui::Cursor& currentCursor() const override { return *cursor_; }
-    // ui::Services
-    void playSound(const std::string& fileName) override;
-    void openURL(const std::string& address) override;
-    double currentTime() const override;
-    int currentModifierFlags() const override { return modifiers_; }
-    std::string toMacRoman(const std::string& utf8) const override;
-    std::string fromMacRoman(const std::string& macRoman) const override;
-    void postKeyPress(int keyCode) override;
+                                     const std::string& name);
+    const CursorObject& arrowCursor() { return arrow_; }
+    const CursorObject& pointingHandCursor() { return hand_; }
+    void setCursor(const ui::Cursor& cursor);
+    const ui::Cursor& currentCursor() const { return *cursor_; }
+    void playSound(const std::string& fileName);
+    void openURL(const std::string& address);
+    double currentTime() const;
+    int currentModifierFlags() const { return modifiers_; }
+    std::string toMacRoman(const std::string& utf8) const;
+    std::string fromMacRoman(const std::string& macRoman) const;
+    void postKeyPress(int keyCode);
 
     // --- For the host and the drivers ---
 
@@ -216,18 +240,12 @@ public:
     void registerOutlet(ToolkitWindow& window);
 
 private:
-    class Suite final : public ui::ToolkitSuite {
-    public:
-        explicit Suite(ToolkitModel& model) : model_(model) {}
-        ui::Toolkit& toolkit() const override { return model_; }
-
-    private:
-        ToolkitModel& model_;
-    };
+    struct Suites;
 
     template <class F> bool gesture(int modifiers, F&& f);
     friend class QuietScope;
     void notify(const Change& change);
+    void pluginFault(const char* what, const std::string& owner, const std::string& why);
     void becameMain(ToolkitWindow* previous, ToolkitWindow* current);
     void forgetInterface(LoadedInterface& interface);
     ImageData& ownImage(const ui::Image& image) const;
@@ -236,7 +254,7 @@ private:
     Journal& journal_;
     const Clock& clock_;
     std::filesystem::path resources_;
-    Suite suite_;
+    std::unique_ptr<Suites> suites_;
 
     std::vector<std::unique_ptr<LoadedInterface>> interfaces_;
     std::vector<std::unique_ptr<Widget>> hostViews_;

@@ -19,7 +19,7 @@ void ToolkitWindow::setFrame(const ui::Rect& frame, bool) {
         content_->setFrame({{0, 0}, frame.size});
     model_.windowChanged(*this);
     if (moved && delegate_)
-        delegate_->windowDidMove(*this);
+        model_.callPlugin("window delegate", name_, [&] { delegate_->windowDidMove(*this); });
 }
 
 void ToolkitWindow::setTitle(const std::string& title) {

@@ -35,10 +35,9 @@ public:
     // Model side.
     const Widget& content() const { return *content_; }
     void setVisible(bool visible) { visible_ = visible; }
-    ui::WindowDelegate* delegate() const { return delegate_.get(); }
-    void setDelegate(std::unique_ptr<ui::WindowDelegate> delegate) {
-        delegate_ = std::move(delegate);
-    }
+    // The plug-in owns its delegate; the window only points at it.
+    ui::WindowDelegate* delegate() const { return delegate_; }
+    void setDelegate(ui::WindowDelegate* delegate) { delegate_ = delegate; }
 
 private:
     ToolkitModel& model_;
@@ -48,7 +47,7 @@ private:
     bool visible_ = false;
     std::unique_ptr<Widget> content_;
     Widget* defaultButton_ = nullptr;
-    std::unique_ptr<ui::WindowDelegate> delegate_;
+    ui::WindowDelegate* delegate_ = nullptr;
 };
 
 } // namespace platform

@@ -77,9 +77,6 @@ Widget::Widget(ToolkitModel& model, std::string name, std::optional<ui::ControlK
 }
 
 Widget::~Widget() {
-    // Behaviours go first, while the view they may still touch is whole.
-    drawnView_.reset();
-    sliderCell_.reset();
     model_.forgetView(*this);
 }
 
@@ -93,7 +90,9 @@ bool Widget::isEditableText() const {
 }
 
 bool Widget::acceptsFocus() const {
-    return isEditableText() || (drawnView_ && drawnView_->acceptsFirstResponder());
+    return isEditableText() || (drawnView_ && model_.callPlugin("drawn view", name_, false, [&] {
+               return drawnView_->acceptsFirstResponder();
+           }));
 }
 
 bool Widget::isShown() const {
@@ -198,7 +197,7 @@ void Widget::addCursorRect(const ui::Rect& rect, const ui::Cursor& cursor) {
 void Widget::resetCursorRects() {
     cursorRects_.clear();
     if (drawnView_)
-        drawnView_->resetCursorRects(*this);
+        model_.callPlugin("drawn view", name_, [&] { drawnView_->resetCursorRects(*this); });
 }
 
 std::string Widget::stringValue() const {
@@ -453,7 +452,7 @@ void Widget::performClick() {
 
 void Widget::sendAction() {
     if (controller_ && !action_.empty())
-        controller_->action(action_, *this);
+        model_.callPlugin("action", name_, [&] { controller_->action(action_, *this); });
 }
 
 void Widget::setAction(std::string action, ui::Controller* controller) {
@@ -461,18 +460,18 @@ void Widget::setAction(std::string action, ui::Controller* controller) {
     controller_ = controller;
 }
 
-void Widget::setDrawnView(std::unique_ptr<ui::DrawnView> view) {
-    drawnView_ = std::move(view);
+void Widget::setDrawnView(ui::DrawnView* view) {
+    drawnView_ = view;
     if (drawnView_) {
-        drawnView_->attached(*this);
+        model_.callPlugin("drawn view", name_, [&] { drawnView_->attached(*this); });
         resetCursorRects();
     }
 }
 
-void Widget::setSliderCell(std::unique_ptr<ui::SliderCell> cell) {
-    sliderCell_ = std::move(cell);
+void Widget::setSliderCell(ui::SliderCell* cell) {
+    sliderCell_ = cell;
     if (sliderCell_)
-        sliderCell_->attached(*this);
+        model_.callPlugin("slider cell", name_, [&] { sliderCell_->attached(*this); });
 }
 
 ui::Rect Widget::knobRect() const {

@@ -7,7 +7,6 @@
 #include "host/ui/Interface.h"
 #include "platform/toolkit/RecordingDrawing.h"
 
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -133,10 +132,12 @@ public:
 
     void setAction(std::string action, ui::Controller* controller);
     const std::string& action() const { return action_; }
-    ui::DrawnView* drawnView() const { return drawnView_.get(); }
-    void setDrawnView(std::unique_ptr<ui::DrawnView> view);
-    ui::SliderCell* sliderCell() const { return sliderCell_.get(); }
-    void setSliderCell(std::unique_ptr<ui::SliderCell> cell);
+    // The plug-in's callback objects: the plug-in owns them, the view only
+    // points at them until it is destroyed with its interface.
+    ui::DrawnView* drawnView() const { return drawnView_; }
+    void setDrawnView(ui::DrawnView* view);
+    ui::SliderCell* sliderCell() const { return sliderCell_; }
+    void setSliderCell(ui::SliderCell* cell);
     ui::TextCommandDelegate* delegate() const { return delegate_; }
     void setDelegate(ui::TextCommandDelegate* delegate) { delegate_ = delegate; }
 
@@ -205,8 +206,8 @@ private:
 
     std::string action_;
     ui::Controller* controller_ = nullptr;
-    std::unique_ptr<ui::DrawnView> drawnView_;
-    std::unique_ptr<ui::SliderCell> sliderCell_;
+    ui::DrawnView* drawnView_ = nullptr;
+    ui::SliderCell* sliderCell_ = nullptr;
     ui::TextCommandDelegate* delegate_ = nullptr;
 };
 

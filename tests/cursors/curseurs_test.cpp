@@ -73,7 +73,9 @@ std::vector<RectCurseur> Liste(std::span<const RectCurseur> rects) {
 class CalculCurseurs : public ::testing::Test {
 protected:
     CalculCurseurs() : toolkit_(journal_, clock_, OVRETTES_RESOURCES) {
-        CalculerCurseurs(c_, toolkit_);
+        c_.s.sUIDrawing = &toolkit_.drawingSuite();
+        c_.s.sUICursor = &toolkit_.cursorSuite();
+        CalculerCurseurs(c_);
     }
 
     static const DessinCurseur& Dessin(const std::string& nom) {

@@ -97,7 +97,7 @@ const CasEchec kEchecs[] = {
      ai::kSuiteNotFoundErr, false, false, false},
     {"ToolkitManquant",
      [](platform::Host& h) {
-         h.registry().remove(ui::ToolkitSuite::kName, ui::ToolkitSuite::kVersion);
+         h.registry().remove(ui::WindowSuite::kName, ui::WindowSuite::kVersion);
      },
      ai::kSuiteNotFoundErr, false, false, false},
     {"TitreOutilPris",

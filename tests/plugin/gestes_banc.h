@@ -39,7 +39,6 @@ protected:
     void SetUp() override {
         ASSERT_EQ(c.s.Acquerir(&hote.registry()), ai::kNoErr);
         c.coque.Plugin = hote.plugins().add({"Ovrettes", "", OVRETTES_RESOURCES, 0});
-        c.coque.Toolkit = &hote.toolkit();
         LitPrefs(c);
         std::string erreur;
         ASSERT_NE(hote.toolkit().loadInterface("OvrettesDialogue", controleur, &erreur), nullptr)

@@ -6,7 +6,10 @@
 #include "host/PanelFlyoutMenuSuite.h"
 #include "host/PanelSuite.h"
 #include "host/ToolSuite.h"
-#include "host/ui/Toolkit.h"
+#include "host/ui/CursorSuite.h"
+#include "host/ui/DesktopSuite.h"
+#include "host/ui/DrawingSuite.h"
+#include "host/ui/WindowSuite.h"
 #include "platform/core/Journal.h"
 
 #include <charconv>
@@ -168,7 +171,7 @@ public:
     void shutdown() {
         log("Shutdown");
         if (interface_)
-            toolkit().unloadInterface(interface_);
+            window_->unloadInterface(interface_);
         interface_ = nullptr;
     }
 
@@ -201,7 +204,7 @@ public:
                 tools_->SetToolInfoVarValues(vars, values);
             }
             if (is(selector, ai::kSelectorAISelectTool))
-                toolkit().setCursor(toolkit().pointingHandCursor());
+                cursor_->setCursor(cursor_->pointingHandCursor());
             return ai::kNoErr;
         }
         log(std::string("? ") + caller + " " + selector);
@@ -216,17 +219,17 @@ public:
         log("action " + name + " " + sender.name() + " " +
             platform::Journal::quote(sender.stringValue()));
         if (name == "PANzoneCBP:")
-            toolkit().postKeyPress(36);
+            desktop_->postKeyPress(36);
         if (name == "ESSok:" || name == "ESSannuler:") {
             dialog_->orderOut();
-            toolkit().stopModal();
+            window_->stopModal();
         }
     }
-    std::unique_ptr<ui::DrawnView> createView(const std::string& className) override {
-        return className == "VueEssai" ? std::make_unique<VueEssai>(*this) : nullptr;
+    ui::DrawnView* createView(const std::string& className) override {
+        return className == "VueEssai" ? kept_.keep(std::make_unique<VueEssai>(*this)) : nullptr;
     }
-    std::unique_ptr<ui::TextCommandDelegate> createTextDelegate(const std::string& name) override {
-        return name == "DelegueEssai" ? std::make_unique<DelegueEssai>(*this) : nullptr;
+    ui::TextCommandDelegate* createTextDelegate(const std::string& name) override {
+        return name == "DelegueEssai" ? kept_.keep(std::make_unique<DelegueEssai>(*this)) : nullptr;
     }
 
     void log(const std::string& text) const { debug_->Warning(text.c_str()); }
@@ -235,16 +238,16 @@ private:
     template <class S> ai::Err acquire(const S*& suite) { return ai::AcquireSuite(basic_, &suite); }
     ai::Err acquireAll() {
         for (ai::Err e : {acquire(debug_), acquire(tools_), acquire(menus_), acquire(notifiers_),
-                          acquire(panels_), acquire(flyouts_), acquire(toolkitSuite_)})
+                          acquire(panels_), acquire(flyouts_), acquire(window_), acquire(cursor_),
+                          acquire(desktop_)})
             if (e != ai::kNoErr)
                 return e;
         return ai::kNoErr;
     }
-    ui::Toolkit& toolkit() const { return toolkitSuite_->toolkit(); }
 
     ai::Err started() {
         std::string error;
-        interface_ = toolkit().loadInterface("Essai", *this, &error);
+        interface_ = window_->loadInterface("Essai", *this, &error);
         if (!interface_) {
             log("interface: " + error);
             return ai::kNotFoundErr;
@@ -258,9 +261,9 @@ private:
 
     void menuChosen(const std::string& text) {
         if (text == kKeyItem)
-            toolkit().postKeyPress(36);
+            desktop_->postKeyPress(36);
         if (text == kModalItem) {
-            const ui::ModalResponse response = toolkit().runModal(*dialog_);
+            const ui::ModalResponse response = window_->runModal(*dialog_);
             log(response == ui::ModalResponse::Stopped ? "modal arrete" : "modal interrompu");
         }
     }
@@ -269,9 +272,9 @@ private:
     void flyoutItem(ai::int32 item) {
         log("volet " + std::to_string(item));
         if (item == 4)
-            toolkit().playSound("Pop.aiff");
+            desktop_->playSound("Pop.aiff");
         if (item == 5)
-            toolkit().openURL("https://example.org/?q=\"a b\"");
+            desktop_->openURL("https://example.org/?q=\"a b\"");
     }
 
     ai::PluginRef self_;
@@ -282,7 +285,10 @@ private:
     const ai::NotifierSuite* notifiers_ = nullptr;
     const ai::PanelSuite* panels_ = nullptr;
     const ai::PanelFlyoutMenuSuite* flyouts_ = nullptr;
-    const ui::ToolkitSuite* toolkitSuite_ = nullptr;
+    const ui::WindowSuite* window_ = nullptr;
+    const ui::CursorSuite* cursor_ = nullptr;
+    const ui::DesktopSuite* desktop_ = nullptr;
+    ui::CallbackObjects kept_;
     ai::ToolHandle tool_ = nullptr;
     ai::FlyoutMenuRef flyout_ = nullptr;
     ai::PanelRef panel_ = nullptr;

@@ -28,7 +28,7 @@ protected:
         ASSERT_EQ(hote.selectTool("Outil Ovrettes"), ai::kNoErr);
         // The cursors come with the panel's controller; built here when it did not.
         if (!Ctx().curseurs.CurseurPoint)
-            CalculerCurseurs(Ctx(), hote.toolkit());
+            CalculerCurseurs(Ctx());
         Ctx().p.DistanceMagnetisme = 4;
         Ctx().p.NumeroOvr = 0;
         Ctx().p.TypeHampes = 0;

@@ -152,26 +152,28 @@ TEST_F(ImagesTest, CursorRectsAndTrackingAreasFollowThePointer) {
 TEST_F(ImagesTest, TheSuiteOffersTheServices) {
     platform::SuiteRegistry registry;
     model_->registerInto(registry);
-    const ui::ToolkitSuite* suite = nullptr;
-    ASSERT_EQ(ai::AcquireSuite(&registry, &suite), ai::kNoErr);
-    ui::Toolkit& tk = suite->toolkit();
+    const ui::DesktopSuite* tk = nullptr;
+    const ui::WindowSuite* windows = nullptr;
+    ASSERT_EQ(ai::AcquireSuite(&registry, &tk), ai::kNoErr);
+    ASSERT_EQ(ai::AcquireSuite(&registry, &windows), ai::kNoErr);
 
-    tk.playSound("Pop.aiff");
-    tk.openURL("https://example.org/?q=\"a\"");
+    tk->playSound("Pop.aiff");
+    tk->openURL("https://example.org/?q=\"a\"");
     EXPECT_THAT(journal_.lines(),
                 ElementsAre("son Pop.aiff", R"(url "https://example.org/?q=\"a\"")"));
 
     clock_.advance(2.5);
-    EXPECT_EQ(tk.currentTime(), clock_.now());
+    EXPECT_EQ(tk->currentTime(), clock_.now());
 
-    EXPECT_EQ(tk.toMacRoman("é€✓"), "\x8E\xDB?");
-    EXPECT_EQ(tk.fromMacRoman("\x8E\xDB"), "é€");
-    EXPECT_EQ(tk.toMacRoman("\xC3"), "?"); // a truncated sequence
+    EXPECT_EQ(tk->toMacRoman("é€✓"), "\x8E\xDB?");
+    EXPECT_EQ(tk->fromMacRoman("\x8E\xDB"), "é€");
+    EXPECT_EQ(tk->toMacRoman("\xC3"), "?"); // a truncated sequence
 
     model_->setCurrentModifierFlags(ui::kOptionKey);
-    EXPECT_EQ(tk.currentModifierFlags(), ui::kOptionKey);
-    EXPECT_EQ(tk.mainScreenVisibleFrame().size, (ui::Size{1440, 878}));
-    EXPECT_EQ(ai::ReleaseSuite<ui::ToolkitSuite>(&registry), ai::kNoErr);
+    EXPECT_EQ(tk->currentModifierFlags(), ui::kOptionKey);
+    EXPECT_EQ(windows->mainScreenVisibleFrame().size, (ui::Size{1440, 878}));
+    EXPECT_EQ(ai::ReleaseSuite<ui::DesktopSuite>(&registry), ai::kNoErr);
+    EXPECT_EQ(ai::ReleaseSuite<ui::WindowSuite>(&registry), ai::kNoErr);
 }
 
 TEST_F(ImagesTest, GesturesCarryTheirModifiersOnlyWhileTheyRun) {

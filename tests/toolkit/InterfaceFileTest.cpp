@@ -153,7 +153,7 @@ TEST_F(InterfaceFileTest, UnloadingDestroysTheObjectsAndLeavesTheHostPanel) {
     EXPECT_EQ(model_->findWindow("COUdialogue"), nullptr);
     EXPECT_TRUE(model_->windowOrder().empty());
     EXPECT_TRUE(model_->windows().empty());
-    EXPECT_EQ(controller_.vuesDestroyed, 1);
+    EXPECT_EQ(controller_.vuesDestroyed, 0);    // the plug-in destroys what it made
     EXPECT_TRUE(controller_.windowLog.empty()); // delegates are not called on the way out
     EXPECT_EQ(model_->firstResponder(panel), nullptr);
     // The same interface loads again.

@@ -107,25 +107,24 @@ public:
         if (onAction)
             onAction(name, sender);
     }
-    std::unique_ptr<ui::DrawnView> createView(const std::string& className) override {
+    ui::DrawnView* createView(const std::string& className) override {
         created.push_back(className);
         if (className != "VueTest")
             return nullptr;
-        auto view = std::make_unique<VueTest>(*this, vueOptions);
-        vues.push_back(view.get());
-        return view;
+        return vues.emplace_back(kept.keep(std::make_unique<VueTest>(*this, vueOptions)));
     }
-    std::unique_ptr<ui::SliderCell> createSliderCell(const std::string& className) override {
+    ui::SliderCell* createSliderCell(const std::string& className) override {
         created.push_back(className);
-        return className == "CelluleTest" ? std::make_unique<CelluleTest>() : nullptr;
+        return className == "CelluleTest" ? kept.keep(std::make_unique<CelluleTest>()) : nullptr;
     }
-    std::unique_ptr<ui::TextCommandDelegate> createTextDelegate(const std::string& name) override {
+    ui::TextCommandDelegate* createTextDelegate(const std::string& name) override {
         created.push_back(name);
-        return name == "DelegueTest" ? std::make_unique<DelegueTest>(*this) : nullptr;
+        return name == "DelegueTest" ? kept.keep(std::make_unique<DelegueTest>(*this)) : nullptr;
     }
-    std::unique_ptr<ui::WindowDelegate> createWindowDelegate(const std::string& name) override {
+    ui::WindowDelegate* createWindowDelegate(const std::string& name) override {
         created.push_back(name);
-        return name == "DelegueFenetre" ? std::make_unique<DelegueFenetre>(windowLog) : nullptr;
+        return name == "DelegueFenetre" ? kept.keep(std::make_unique<DelegueFenetre>(windowLog))
+                                        : nullptr;
     }
     void awakeFromLoad() override { order.push_back("awake"); }
 
@@ -144,6 +143,7 @@ public:
     std::set<ui::TextCommand> consumed;
     std::vector<std::string> commands;
     std::vector<std::string> windowLog;
+    ui::CallbackObjects kept; // last: the objects may log into the members above
 };
 
 inline VueTest::~VueTest() {

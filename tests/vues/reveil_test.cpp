@@ -41,7 +41,7 @@ protected:
         bidon_.setAction("BidonActiveOutilOvrCBP:", &controleur);
         panneau_.addSubview(bidon_);
         panneau_.addSubview(voile);
-        voile.setDrawnView(CreeVue("BoutonReveilOvr", Ctx()));
+        voile.setDrawnView(vue_.keep(CreeVue("BoutonReveilOvr", Ctx())));
         publie_ = Ctx().c.GbidonActiveOutilOvr;
         Ctx().c.GbidonActiveOutilOvr = &bidon_;
     }
@@ -56,6 +56,7 @@ private:
     platform::Widget panneau_{hote.toolkit(), "", std::nullopt, ui::makeRect(0, 0, 480, 272)};
     platform::Widget bidon_{hote.toolkit(), "", ui::ControlKind::Button, {}};
     ui::Control* publie_ = nullptr;
+    ui::CallbackObjects vue_;
 
 protected:
     platform::Widget voile{hote.toolkit(), "", std::nullopt, kCadreReveil};

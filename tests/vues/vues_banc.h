@@ -50,7 +50,6 @@ inline constexpr ChampPanneau kChampsPanneau[] = {
 class BancVues : public ::testing::Test {
 protected:
     BancVues() : racine_(Toolkit(), "PANdialogue", std::nullopt, ui::makeRect(0, 0, 480, 175)) {
-        c.coque.Toolkit = &Toolkit();
         c.p.VirguleOuPoint = ',';
         c.p.FlagAuto = true;
         c.p.FlechesPoints = true;
@@ -96,9 +95,9 @@ protected:
         auto& w = *widgets_.emplace_back(
             std::make_unique<platform::Widget>(Toolkit(), classe, std::nullopt, cadre));
         racine_.addSubview(w);
-        auto vue = CreeVue(classe, c);
+        ui::DrawnView* vue = vues_.keep(CreeVue(classe, c));
         EXPECT_NE(vue, nullptr) << classe;
-        w.setDrawnView(std::move(vue));
+        w.setDrawnView(vue);
         return w;
     }
 
@@ -112,5 +111,6 @@ protected:
 private:
     platform::Widget racine_;
     std::unique_ptr<ui::TextCommandDelegate> delegue_;
+    ui::CallbackObjects vues_;
     std::vector<std::unique_ptr<platform::Widget>> widgets_;
 };

@@ -15,7 +15,10 @@
 #include "host/TextFrameSuite.h"
 #include "host/ToolSuite.h"
 #include "host/TransformArtSuite.h"
-#include "host/ui/Toolkit.h"
+#include "host/ui/CursorSuite.h"
+#include "host/ui/DesktopSuite.h"
+#include "host/ui/DrawingSuite.h"
+#include "host/ui/WindowSuite.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -46,7 +49,10 @@ struct Suites {
     const ai::PanelFlyoutMenuSuite* flyout = nullptr;
     const ai::NotifierSuite* notifier = nullptr;
     const ai::DebugSuite* debug = nullptr;
-    const ui::ToolkitSuite* toolkit = nullptr;
+    const ui::WindowSuite* window = nullptr;
+    const ui::DrawingSuite* drawing = nullptr;
+    const ui::CursorSuite* cursor = nullptr;
+    const ui::DesktopSuite* desktop = nullptr;
 };
 
 template <class S> ai::Err take(ai::BasicSuite* basic, const S*& slot) {
@@ -125,21 +131,20 @@ public:
         outlets_[name] = outlet;
     }
     void action(const std::string& name, ui::Control& sender) override;
-    std::unique_ptr<ui::DrawnView> createView(const std::string& className) override {
-        return className == "VueEssai" ? std::make_unique<Vue>(*this) : nullptr;
+    ui::DrawnView* createView(const std::string& className) override {
+        return className == "VueEssai" ? kept_.keep(std::make_unique<Vue>(*this)) : nullptr;
     }
-    std::unique_ptr<ui::SliderCell> createSliderCell(const std::string& className) override {
-        return className == "CelluleEssai" ? std::make_unique<Cellule>() : nullptr;
+    ui::SliderCell* createSliderCell(const std::string& className) override {
+        return className == "CelluleEssai" ? kept_.keep(std::make_unique<Cellule>()) : nullptr;
     }
-    std::unique_ptr<ui::TextCommandDelegate> createTextDelegate(const std::string& name) override {
-        return name == "DelegueEssai" ? std::make_unique<Delegue>(*this) : nullptr;
+    ui::TextCommandDelegate* createTextDelegate(const std::string& name) override {
+        return name == "DelegueEssai" ? kept_.keep(std::make_unique<Delegue>(*this)) : nullptr;
     }
 
     void log(const std::string& text) const {
         if (s_.debug)
             s_.debug->Warning(text.c_str());
     }
-    ui::Toolkit& toolkit() const { return s_.toolkit->toolkit(); }
     const ui::Cursor* handCursor() const { return hand_; }
     // The width shown in the field, applied to the next drawing.
     void setWidth(double width, ui::Control& field) {
@@ -154,7 +159,7 @@ private:
     void flyout(ai::int32 item);
     void nudge() {
         redraw_ = true;
-        toolkit().postKeyPress(63);
+        s_.desktop->postKeyPress(63);
     }
     void runDialog();
 
@@ -177,6 +182,7 @@ private:
     ai::FlyoutMenuRef menu_ = nullptr;
     ui::Interface* interface_ = nullptr;
     std::map<std::string, ui::Outlet> outlets_;
+    ui::CallbackObjects kept_;
     const ui::Cursor* cursor_ = nullptr;
     const ui::Cursor* hand_ = nullptr;
 
@@ -238,7 +244,8 @@ ai::Err Essai::startup() {
         take(basic_, s_.transform), take(basic_, s_.annotator), take(basic_, s_.drawer),
         take(basic_, s_.view),      take(basic_, s_.menu),      take(basic_, s_.panel),
         take(basic_, s_.flyout),    take(basic_, s_.notifier),  take(basic_, s_.debug),
-        take(basic_, s_.toolkit),
+        take(basic_, s_.window),    take(basic_, s_.drawing),   take(basic_, s_.cursor),
+        take(basic_, s_.desktop),
     };
     for (ai::Err code : e)
         if (code != ai::kNoErr)
@@ -274,23 +281,22 @@ ai::Err Essai::started() {
     ai::check(s_.panel->Show(panel_, true));
 
     // The tool's cursor: a dark square with a light centre.
-    ui::Toolkit& tk = toolkit();
-    ui::Image* picture = tk.createImage({16, 16});
+    ui::Image* picture = s_.drawing->createImage({16, 16});
     if (picture) {
-        ui::Drawing& d = tk.lockFocus(*picture);
+        ui::Drawing& d = s_.drawing->lockFocus(*picture);
         d.setFillColor({0.1, 0.1, 0.1, 1});
         d.fillRects({ui::makeRect(2, 2, 12, 12)});
         d.setFillColor({1, 1, 1, 1});
         d.fillRects({ui::makeRect(6, 6, 4, 4)});
-        tk.unlockFocus(*picture);
-        cursor_ = &tk.createCursor(*picture, {8, 8}, "CurseurEssai");
+        s_.drawing->unlockFocus(*picture);
+        cursor_ = &s_.cursor->createCursor(*picture, {8, 8}, "CurseurEssai");
     }
-    hand_ = &tk.pointingHandCursor();
+    hand_ = &s_.cursor->pointingHandCursor();
 
     ai::PanelPlatformView platformView = nullptr;
     ai::check(s_.panel->GetPlatformView(panel_, &platformView));
     std::string error;
-    interface_ = tk.loadInterface("AtelierEssai", *this, &error);
+    interface_ = s_.window->loadInterface("AtelierEssai", *this, &error);
     if (!interface_) {
         log("interface: " + error);
         return ai::kNotFoundErr;
@@ -305,7 +311,7 @@ ai::Err Essai::started() {
 
 void Essai::shutdown() {
     if (interface_)
-        toolkit().unloadInterface(interface_);
+        s_.window->unloadInterface(interface_);
     interface_ = nullptr;
     const char* names[] = {ai::ToolSuite::kName,
                            ai::ArtSuite::kName,
@@ -322,7 +328,10 @@ void Essai::shutdown() {
                            ai::PanelFlyoutMenuSuite::kName,
                            ai::NotifierSuite::kName,
                            ai::DebugSuite::kName,
-                           ui::ToolkitSuite::kName};
+                           ui::WindowSuite::kName,
+                           ui::DrawingSuite::kName,
+                           ui::CursorSuite::kName,
+                           ui::DesktopSuite::kName};
     const ai::int32 versions[] = {ai::ToolSuite::kVersion,
                                   ai::ArtSuite::kVersion,
                                   ai::PathSuite::kVersion,
@@ -338,7 +347,10 @@ void Essai::shutdown() {
                                   ai::PanelFlyoutMenuSuite::kVersion,
                                   ai::NotifierSuite::kVersion,
                                   ai::DebugSuite::kVersion,
-                                  ui::ToolkitSuite::kVersion};
+                                  ui::WindowSuite::kVersion,
+                                  ui::DrawingSuite::kVersion,
+                                  ui::CursorSuite::kVersion,
+                                  ui::DesktopSuite::kVersion};
     for (std::size_t i = 0; i < std::size(names); ++i)
         basic_->ReleaseSuite(names[i], versions[i]);
 }
@@ -357,7 +369,7 @@ void Essai::action(const std::string& name, ui::Control& sender) {
                 if (ui::Control* width = outlets_["ESSepaisseur"].control)
                     setWidth(std::atof(field->stringValue().c_str()), *width);
         outlets_["ESSdialogue"].window->orderOut();
-        toolkit().stopModal();
+        s_.window->stopModal();
     }
 }
 
@@ -365,7 +377,7 @@ void Essai::runDialog() {
     ui::Window* dialog = outlets_["ESSdialogue"].window;
     if (!dialog)
         return;
-    const ui::ModalResponse response = toolkit().runModal(*dialog);
+    const ui::ModalResponse response = s_.window->runModal(*dialog);
     log(response == ui::ModalResponse::Stopped ? "modal fini" : "modal interrompu");
 }
 
@@ -469,7 +481,7 @@ void Essai::track(const ai::ToolMessage& m) {
     const ai::ToolInfoValue values[] = {{m.cursor.h, {}}, {m.cursor.v, {}}, {0, "sur \"essai\""}};
     s_.tool->SetToolInfoVarValues(vars, values);
     if (cursor_)
-        toolkit().setCursor(*cursor_);
+        s_.cursor->setCursor(*cursor_);
 }
 
 void Essai::annotate(ai::AnnotatorDrawer drawer) {
