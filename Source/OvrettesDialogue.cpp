@@ -1,6 +1,7 @@
 #include "Source/OvrettesDialogue.h"
 
 #include "Source/Chaines.h"
+#include "Source/ChampsPanneau.h"
 #include "Source/Couleurs.h"
 #include "Source/OvrettesPlugin.h"
 #include "Source/OvrettesPointes.h"
@@ -11,9 +12,7 @@
 #include "views/Vues.h"
 
 #include <algorithm>
-#include <cmath>
 #include <initializer_list>
-#include <limits>
 
 namespace {
 
@@ -57,12 +56,23 @@ const char* BulleAttache(ai::int32 typeHampes) {
     }
 }
 
-void Points(ui::Control* champ, double valeur, const Parametres& p) {
-    Texte(champ, TexteNombre(valeur, " pt", p.VirguleOuPoint));
+// The panel's field of handle `champ`: its current value shown, a typed
+// value taken, a value shown.
+void MiseAJour(Contexte& c, ui::Control* Controles::*champ) {
+    MiseAJourChamp(c, ChampsPanneau(), LigneDuPanneau(champ));
 }
 
-void Degres(ui::Control* champ, double valeur, const Parametres& p) {
-    Texte(champ, TexteNombre(valeur, " °", p.VirguleOuPoint));
+void Saisie(Contexte& c, ui::Control* Controles::*champ, const ui::Control& sender) {
+    SaisieChamp(c, ChampsPanneau(), LigneDuPanneau(champ), sender);
+}
+
+void Affiche(Contexte& c, ui::Control* Controles::*champ, double valeur) {
+    AfficheChamp(c, LigneDuPanneau(champ), valeur);
+}
+
+// The field's current value from its default copy, shown.
+void Defaut(Contexte& c, ui::Control* Controles::*champ) {
+    RestaureDefaut(c, ChampsPanneau(), LigneDuPanneau(champ));
 }
 
 void ChoisitOvrette(Contexte& c, ai::int32 numero) {
@@ -75,7 +85,7 @@ void ChoisitTypeHampes(Contexte& c, ai::int32 type, ai::Real angle) {
     c.p.TypeHampes = type;
     ActiveTypeHampes(c);
     c.p.AngleHampe[0] = angle;
-    Degres(c.c.GzoneAngleHampe, angle, c.p);
+    MiseAJour(c, &Controles::GzoneAngleHampe);
     MetBullesAttache(c);
     Redessine(c.c.GAttacheNSView);
 }
@@ -117,21 +127,9 @@ void MontreTypeTexte(Contexte& c) {
 void PasZoom(Contexte& c, bool plus) {
     const bool maj = c.s.sUIDesktop && (c.s.sUIDesktop->currentModifierFlags() & ui::kShiftKey);
     const double pas = maj ? 50 : 5;
-    const double v = NombreEnDebutDuChamp(c.c.GzoneZoom, static_cast<ai::Real>(c.p.Zoom));
+    const double v = NombreEnDebutDuChamp(c.c.GzoneZoom, EnReel(c.p.Zoom));
     c.p.Zoom = plus ? v + pas : (v < pas ? 0 : v - pas);
     PANMiseAjourZoneZoom(c);
-}
-
-// A whole number typed into a field, kept within the 32-bit range.
-ai::int32 Entier(const std::string& texte) {
-    const double v = NombreEnDebut(texte);
-    constexpr double bas = std::numeric_limits<ai::int32>::min();
-    constexpr double haut = std::numeric_limits<ai::int32>::max();
-    return static_cast<ai::int32>(std::clamp(std::trunc(v), bas, haut));
-}
-
-double EnPoints(double millimetres) {
-    return millimetres * static_cast<double>(kPointsParMm);
 }
 
 using Action = void (OvrettesDialogue::*)(ui::Control&);
@@ -190,39 +188,39 @@ void ActiveOutil(const Contexte& c) {
 // --- Display and marking -------------------------------------------------
 
 void PANMiseAjourZoneZoom(Contexte& c) {
-    Texte(c.c.GzoneZoom, TexteNombreG(c.p.Zoom, "%", c.p.VirguleOuPoint));
+    MiseAJour(c, &Controles::GzoneZoom);
 }
 
 void PANMiseAjourZoneEpaisseur(Contexte& c) {
-    Points(c.c.GzoneEpaisseur, c.p.Epaisseur, c.p);
+    MiseAJour(c, &Controles::GzoneEpaisseur);
 }
 
 void PANmiseAjourZoneCorps(Contexte& c) {
-    Points(c.c.GzoneCorps, c.p.Corps, c.p);
+    MiseAJour(c, &Controles::GzoneCorps);
 }
 
 void PANmiseAjourZoneMargeHoriz(Contexte& c) {
-    Points(c.c.GzoneMargeHoriz, c.p.MargeHoriz, c.p);
+    MiseAJour(c, &Controles::GzoneMargeHoriz);
 }
 
 void PANmiseAjourZoneMargeVerti(Contexte& c) {
-    Points(c.c.GzoneMargeVerti, c.p.MargeVerti, c.p);
+    MiseAJour(c, &Controles::GzoneMargeVerti);
 }
 
 void PANMiseAjourDecalageX(Contexte& c) {
-    Points(c.c.GzoneDecalageXSeg, c.p.DecalageHorizTexteOvrette, c.p);
+    MiseAJour(c, &Controles::GzoneDecalageXSeg);
 }
 
 void PANMiseAjourDecalageY(Contexte& c) {
-    Points(c.c.GzoneDecalageYSeg, c.p.DecalageVertiTexteOvrette, c.p);
+    MiseAJour(c, &Controles::GzoneDecalageYSeg);
 }
 
 void PANMiseAjourZoneAttache(Contexte& c, double millimetres) {
-    Texte(c.c.GzoneAttache, TexteNombre(millimetres, " mm", '.'));
+    Affiche(c, &Controles::GzoneAttache, millimetres);
 }
 
 void PANMiseAjourZoneLongueurHampe(Contexte& c, double millimetres) {
-    Texte(c.c.GzoneLongueurHampe, TexteNombre(millimetres, " mm", '.'));
+    Affiche(c, &Controles::GzoneLongueurHampe, millimetres);
 }
 
 void ActiveOvrettes(Contexte& c) {
@@ -306,14 +304,12 @@ void OvrettesDialogue::PANinit() {
     p.TypeHampes = 0;
     MetBullesAttache(c);
 
-    p.MargeHoriz = p.MargeHorizDefaut;
-    p.MargeVerti = p.MargeVertiDefaut;
     Bulle(k.GzoneMargeHoriz, "Marge horizontale.");
     Bulle(k.GmotMargeX, "Marge horizontale.");
     Bulle(k.GzoneMargeVerti, "Marge verticale.");
     Bulle(k.GmotMargeY, "Marge verticale.");
-    PANmiseAjourZoneMargeHoriz(c);
-    PANmiseAjourZoneMargeVerti(c);
+    Defaut(c, &Controles::GzoneMargeHoriz);
+    Defaut(c, &Controles::GzoneMargeVerti);
 
     if (k.GlisteTypeTexte) {
         k.GlisteTypeTexte->selectItem(p.FlagAuto ? 0 : 1);
@@ -337,21 +333,16 @@ void OvrettesDialogue::PANinit() {
     Bulle(k.GurlBT, kBulleUrl);
     Bulle(k.GbrenxBT, kBulleBrenx);
 
-    p.Zoom = p.ZoomDefaut;
-    PANMiseAjourZoneZoom(c);
+    Defaut(c, &Controles::GzoneZoom);
     Bulle(k.GzoneZoom, "Taille des pointes des flèches (Clic+Commande->taille par défaut).");
-    p.Epaisseur = p.EpaisseurDefaut;
-    PANMiseAjourZoneEpaisseur(c);
+    Defaut(c, &Controles::GzoneEpaisseur);
     Bulle(k.GzoneEpaisseur, "Épaisseur des traits (Clic+Commande->épaisseur par défaut).");
-    p.Corps = p.CorpsDefaut;
-    PANmiseAjourZoneCorps(c);
+    Defaut(c, &Controles::GzoneCorps);
     Bulle(k.GzoneCorps, "Corps du texte.");
     Bulle(k.GdessinT, "Corps du texte.");
 
-    p.DecalageHorizTexteOvrette = p.DecalageHorizTexteOvretteDefaut;
-    p.DecalageVertiTexteOvrette = p.DecalageVertiTexteOvretteDefaut;
-    PANMiseAjourDecalageX(c);
-    PANMiseAjourDecalageY(c);
+    Defaut(c, &Controles::GzoneDecalageXSeg);
+    Defaut(c, &Controles::GzoneDecalageYSeg);
     constexpr const char* kBulleDecalageX =
         "Décalage horizontal du texte (Clic+Commande->décalage par défaut)";
     constexpr const char* kBulleDecalageY =
@@ -365,7 +356,7 @@ void OvrettesDialogue::PANinit() {
     Bulle(k.GzoneLongueurHampe, "Longueur de la hampe.");
     Bulle(k.GlongueurHampeNSView, "Longueur de la hampe.");
     p.AngleHampe[0] = 30;
-    Degres(k.GzoneAngleHampe, p.AngleHampe[0], p);
+    MiseAJour(c, &Controles::GzoneAngleHampe);
     Bulle(k.GzoneAngleHampe, "Inclinaison du trait (entre 0° et 360°).");
     Bulle(k.GmotAngleHampe, "Inclinaison du trait (entre 0° et 360°).");
 
@@ -484,9 +475,7 @@ void OvrettesDialogue::FlEditableCBP(ui::Control&) {
 }
 
 void OvrettesDialogue::PANzoomCBP(ui::Control& sender) {
-    c_.p.Zoom = NombreEnDebut(sender.stringValue());
-    PANMiseAjourZoneZoom(c_);
-    SimuleAppuiToucheFn(c_);
+    Saisie(c_, &Controles::GzoneZoom, sender);
 }
 
 void OvrettesDialogue::PANstepperPlusZoomCBP(ui::Control&) {
@@ -498,63 +487,43 @@ void OvrettesDialogue::PANstepperMoinsZoomCBP(ui::Control&) {
 }
 
 void OvrettesDialogue::PANepaisCBP(ui::Control& sender) {
-    c_.p.Epaisseur = LitNombre(sender.stringValue(), true);
-    PANMiseAjourZoneEpaisseur(c_);
-    SimuleAppuiToucheFn(c_);
+    Saisie(c_, &Controles::GzoneEpaisseur, sender);
 }
 
 void OvrettesDialogue::PANcorpsCBP(ui::Control& sender) {
-    c_.p.Corps = LitNombre(sender.stringValue(), true);
-    PANmiseAjourZoneCorps(c_);
-    SimuleAppuiToucheFn(c_);
+    Saisie(c_, &Controles::GzoneCorps, sender);
 }
 
 void OvrettesDialogue::PANattacheCBP(ui::Control& sender) {
-    const ai::Real mm = LitNombre(sender.stringValue());
-    PANMiseAjourZoneAttache(c_, mm);
-    c_.p.LongueurAttache = EnPoints(mm);
-    SimuleAppuiToucheFn(c_);
+    Saisie(c_, &Controles::GzoneAttache, sender);
 }
 
 void OvrettesDialogue::PANlongueurHampeCBP(ui::Control& sender) {
-    const ai::Real mm = LitNombre(sender.stringValue());
-    PANMiseAjourZoneLongueurHampe(c_, mm);
-    c_.p.LongueurHampe[0] = static_cast<ai::Real>(EnPoints(mm));
-    SimuleAppuiToucheFn(c_);
+    Saisie(c_, &Controles::GzoneLongueurHampe, sender);
 }
 
 void OvrettesDialogue::PANangleHampeCBP(ui::Control& sender) {
-    c_.p.AngleHampe[0] = NombreEnDebut(sender.stringValue());
-    Degres(c_.c.GzoneAngleHampe, c_.p.AngleHampe[0], c_.p);
-    SimuleAppuiToucheFn(c_);
+    Saisie(c_, &Controles::GzoneAngleHampe, sender);
 }
 
 void OvrettesDialogue::PANzoneMargeHorizCBP(ui::Control& sender) {
-    c_.p.MargeHoriz = LitNombre(sender.stringValue());
-    PANmiseAjourZoneMargeHoriz(c_);
-    SimuleAppuiToucheFn(c_);
+    Saisie(c_, &Controles::GzoneMargeHoriz, sender);
 }
 
 void OvrettesDialogue::PANzoneMargeVertiCBP(ui::Control& sender) {
-    c_.p.MargeVerti = LitNombre(sender.stringValue());
-    PANmiseAjourZoneMargeVerti(c_);
-    SimuleAppuiToucheFn(c_);
+    Saisie(c_, &Controles::GzoneMargeVerti, sender);
 }
 
 void OvrettesDialogue::PANdecalageXCBP(ui::Control& sender) {
-    c_.p.DecalageHorizTexteOvrette = LitNombre(sender.stringValue());
-    PANMiseAjourDecalageX(c_);
-    SimuleAppuiToucheFn(c_);
+    Saisie(c_, &Controles::GzoneDecalageXSeg, sender);
 }
 
 void OvrettesDialogue::PANdecalageYCBP(ui::Control& sender) {
-    c_.p.DecalageVertiTexteOvrette = LitNombre(sender.stringValue());
-    PANMiseAjourDecalageY(c_);
-    SimuleAppuiToucheFn(c_);
+    Saisie(c_, &Controles::GzoneDecalageYSeg, sender);
 }
 
 void OvrettesDialogue::PANzoneIncrementCBP(ui::Control& sender) {
-    c_.p.IncrementNbr = Entier(sender.stringValue());
+    Saisie(c_, &Controles::GzoneIncrement, sender);
 }
 
 void OvrettesDialogue::PANlisteTypeTexteCBP(ui::Control& sender) {
@@ -593,31 +562,24 @@ void OvrettesDialogue::PANbrenxCBP(ui::Control&) {
     Contexte& c = c_;
     Controles& k = c.c;
     Parametres& p = c.p;
-    p.Epaisseur = p.EpaisseurDefaut;
-    PANMiseAjourZoneEpaisseur(c);
-    p.Zoom = p.ZoomDefaut;
-    PANMiseAjourZoneZoom(c);
+    Defaut(c, &Controles::GzoneEpaisseur);
+    Defaut(c, &Controles::GzoneZoom);
     p.FlechesPoints = p.FlechesPointsDefaut;
     Redessine(k.GmotZoomNSView);
     p.NumeroFleche = p.NumeroFlecheDefaut;
     ActivePointesOuPoints(c);
     PointesParDefaut(c, p.NumeroFleche);
-    p.DecalageHorizTexteOvrette = p.DecalageHorizTexteOvretteDefaut;
-    p.DecalageVertiTexteOvrette = p.DecalageVertiTexteOvretteDefaut;
-    PANMiseAjourDecalageX(c);
-    PANMiseAjourDecalageY(c);
+    Defaut(c, &Controles::GzoneDecalageXSeg);
+    Defaut(c, &Controles::GzoneDecalageYSeg);
     PANMiseAjourZoneAttache(c, p.LongueurAttacheDefaut);
-    p.MargeHoriz = p.MargeHorizDefaut;
-    p.MargeVerti = p.MargeVertiDefaut;
-    PANmiseAjourZoneMargeHoriz(c);
-    PANmiseAjourZoneMargeVerti(c);
+    Defaut(c, &Controles::GzoneMargeHoriz);
+    Defaut(c, &Controles::GzoneMargeVerti);
     p.AngleHampe[0] = 45;
-    Degres(k.GzoneAngleHampe, p.AngleHampe[0], p);
+    MiseAJour(c, &Controles::GzoneAngleHampe);
     p.NumeroPolice = p.NumeroPoliceDefaut;
     if (k.GlistePolices)
         k.GlistePolices->selectItem(p.NumeroPoliceDefaut + p.KPOLICE);
-    p.Corps = p.CorpsDefaut;
-    PANmiseAjourZoneCorps(c);
+    Defaut(c, &Controles::GzoneCorps);
     p.NumeroOvr = p.NumeroOvrDefaut;
     ActiveOvrettes(c);
     // The fixed texts as the preferences dialog holds them, when it is there.

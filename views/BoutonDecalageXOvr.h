@@ -6,9 +6,7 @@
 
 class BoutonDecalageXOvr final : public BoutonPointsOvr {
 public:
-    explicit BoutonDecalageXOvr(Contexte& c)
-        : BoutonPointsOvr(c, &Controles::GzoneDecalageXSeg, &Parametres::DecalageHorizTexteOvrette,
-                          &Parametres::DecalageHorizTexteOvretteDefaut) {}
+    explicit BoutonDecalageXOvr(Contexte& c) : BoutonPointsOvr(c, &Controles::GzoneDecalageXSeg) {}
 
 protected:
     void Pictogramme(ui::Drawing& drawing, const EncresPicto& encres) const override;

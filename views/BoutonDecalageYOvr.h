@@ -6,9 +6,7 @@
 
 class BoutonDecalageYOvr final : public BoutonPointsOvr {
 public:
-    explicit BoutonDecalageYOvr(Contexte& c)
-        : BoutonPointsOvr(c, &Controles::GzoneDecalageYSeg, &Parametres::DecalageVertiTexteOvrette,
-                          &Parametres::DecalageVertiTexteOvretteDefaut) {}
+    explicit BoutonDecalageYOvr(Contexte& c) : BoutonPointsOvr(c, &Controles::GzoneDecalageYSeg) {}
 
 protected:
     void Pictogramme(ui::Drawing& drawing, const EncresPicto& encres) const override;

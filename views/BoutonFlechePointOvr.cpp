@@ -2,7 +2,6 @@
 
 #include "Source/OvrettesMenu.h"
 #include "Source/SaisiePanneau.h"
-#include "Source/Utilitaires.h"
 
 namespace {
 
@@ -39,11 +38,8 @@ void BoutonFlechePointOvr::mouseDown(const ui::MouseEvent& event) {
         return;
     ui::Control* champ = Champ();
     if (event.location.x > kSeparation) {
-        if (event.modifiers & ui::kCommandKey) {
-            c_.p.Zoom = c_.p.ZoomDefaut;
-            if (champ)
-                champ->setStringValue(TexteNombreG(c_.p.Zoom, "%", c_.p.VirguleOuPoint));
-        }
+        if (event.modifiers & ui::kCommandKey)
+            RestaureDefautDuChamp();
         SelectionneChamp();
         if (vue_)
             vue_->setToolTip(kBulleTaille);

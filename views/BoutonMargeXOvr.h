@@ -7,9 +7,7 @@
 
 class BoutonMargeXOvr final : public BoutonPointsOvr {
 public:
-    explicit BoutonMargeXOvr(Contexte& c)
-        : BoutonPointsOvr(c, &Controles::GzoneMargeHoriz, &Parametres::MargeHoriz,
-                          &Parametres::MargeHorizDefaut) {}
+    explicit BoutonMargeXOvr(Contexte& c) : BoutonPointsOvr(c, &Controles::GzoneMargeHoriz) {}
 
 protected:
     void Pictogramme(ui::Drawing& drawing, const EncresPicto& encres) const override;

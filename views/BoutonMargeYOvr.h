@@ -7,9 +7,7 @@
 
 class BoutonMargeYOvr final : public BoutonPointsOvr {
 public:
-    explicit BoutonMargeYOvr(Contexte& c)
-        : BoutonPointsOvr(c, &Controles::GzoneMargeVerti, &Parametres::MargeVerti,
-                          &Parametres::MargeVertiDefaut) {}
+    explicit BoutonMargeYOvr(Contexte& c) : BoutonPointsOvr(c, &Controles::GzoneMargeVerti) {}
 
 protected:
     void Pictogramme(ui::Drawing& drawing, const EncresPicto& encres) const override;

@@ -1,5 +1,6 @@
 #include "views/BoutonMotOvr.h"
 
+#include "Source/ChampsPanneau.h"
 #include "Source/Utilitaires.h"
 
 #include <cmath>
@@ -34,9 +35,8 @@ EncresPicto BoutonMotOvr::Encres() const {
     return {ui::Color::gray(sombre ? 1 : 0, a), ui::Color::gray(sombre ? 0.6 : 0.4, a)};
 }
 
-void BoutonPointsOvr::Restaure() {
-    c_.p.*valeur_ = c_.p.*defaut_;
-    Affiche(c_.p.*valeur_, " pt");
+void BoutonMotOvr::RestaureDefautDuChamp() const {
+    RestaureDefaut(c_, ChampsPanneau(), LigneDuPanneau(champ_));
 }
 
 namespace {

@@ -33,6 +33,9 @@ protected:
     void SelectionneChamp() const;
     // Shows a value in the field, trimmed to two decimals with `unite`.
     void Affiche(double valeur, const char* unite) const;
+    // The field's default copy into its current value and the field, in the
+    // field's own format.
+    void RestaureDefautDuChamp() const;
 
     // What a Command-click restores; nothing by default.
     virtual void Restaure() {}
@@ -44,20 +47,14 @@ private:
     ui::Control* Controles::*champ_;
 };
 
-// A word-button whose Command-click restores a value in points from its
+// A word-button whose Command-click restores its field's value from the
 // default copy.
 class BoutonPointsOvr : public BoutonMotOvr {
 public:
-    BoutonPointsOvr(Contexte& c, ui::Control* Controles::*champ, double Parametres::*valeur,
-                    double Parametres::*defaut)
-        : BoutonMotOvr(c, champ), valeur_(valeur), defaut_(defaut) {}
+    using BoutonMotOvr::BoutonMotOvr;
 
 protected:
-    void Restaure() override;
-
-private:
-    double Parametres::*valeur_;
-    double Parametres::*defaut_;
+    void Restaure() override { RestaureDefautDuChamp(); }
 };
 
 // Pictogram strokes, all with butt caps.

@@ -37,10 +37,8 @@ void DessinTOvr::mouseMoved(const ui::MouseEvent& event) {
 
 void DessinTOvr::mouseDown(const ui::MouseEvent& event) {
     if (event.location.x > kSeparation) {
-        if (event.modifiers & ui::kCommandKey) {
-            c_.p.Corps = c_.p.CorpsDefaut;
-            Affiche(c_.p.Corps, " pt");
-        }
+        if (event.modifiers & ui::kCommandKey)
+            RestaureDefautDuChamp();
         SelectionneChamp();
     } else {
         OuvreDialogue(c_, Dialogue::Couleurs);
