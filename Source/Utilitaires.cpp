@@ -46,11 +46,18 @@ std::string TexteNombreG(double valeur, const char* unite, char separateur) {
 }
 
 ai::Real NombreEnDebut(const std::string& texte) {
-    // from_chars reads the C format whatever the locale, so a comma ends the number.
+    // from_chars reads the C format whatever the locale, so a comma ends the
+    // number; the white space (' ', '\t' … '\r') and the plus sign strtod
+    // also takes are passed over here.
     const char* debut = texte.data();
     const char* fin = debut + texte.size();
-    while (debut != fin && *debut == ' ')
+    while (debut != fin && (*debut == ' ' || (*debut >= '\t' && *debut <= '\r')))
         ++debut;
+    if (debut != fin && *debut == '+') {
+        ++debut;
+        if (debut != fin && *debut == '-')
+            return 0;
+    }
     double valeur = 0;
     if (std::from_chars(debut, fin, valeur).ec != std::errc())
         return 0;

@@ -20,8 +20,9 @@ std::string TexteNombre(double valeur, const char* unite, char separateur);
 // comma when `separateur` is ','. 12.5 with "%" and ',' reads "12,5%".
 std::string TexteNombreG(double valeur, const char* unite, char separateur);
 
-// The number at the start of `texte` (leading spaces skipped; a comma ends
-// it); 0 when there is none, and for "inf", "nan" and numbers beyond single
+// The number at the start of `texte`, in decimal as the C number reader
+// reads it (leading white space and an optional sign; a comma ends it); 0
+// when there is none, and for "inf", "nan" and numbers beyond single
 // precision.
 ai::Real NombreEnDebut(const std::string& texte);
 

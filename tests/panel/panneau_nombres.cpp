@@ -78,6 +78,30 @@ TEST_P(Saisie, LueEtMontreeCommeLeChampLeVeut) {
 
 INSTANTIATE_TEST_SUITE_P(Panneau, Saisie, ::testing::ValuesIn(kSaisies));
 
+// A plus sign and white space before the number read as the C number reader
+// reads them; a sign without a number, or before "inf" and "nan", gives 0.
+const CasSaisie kSignesEtBlancs[] = {
+    {"PANzoneEpaisseur", "+2,5", "2,5 pt", kEpaisseur, 2.5},
+    {"PANzoneEpaisseur", "\t2,5", "2,5 pt", kEpaisseur, 2.5},
+    {"PANzoneAngleHampe", "+45", "45 °", kAngle, 45},
+    {"PANzoneAngleHampe", " \t+45 °", "45 °", kAngle, 45},
+    {"PANzoneZoom", "+120", "120%", kZoom, 120},
+    {"PANzoneZoom", "\n\r\v\f120", "120%", kZoom, 120},
+    {"PANzoneMargeVerti", "+3,5", "3,5 pt", kMargeVerti, 3.5},
+    {"PANzoneAttache", "\t-2,25", "-2.25 mm", kAttache, -2.25 * kMm},
+    {"PANzoneLongueurHampe", "+25.5 mm", "25.5 mm", kHampe, float(25.5 * kMm)},
+    {"PANzoneDecalageY", "+2", "2 pt", kDecalageY, 2},
+    {"PANzoneCorps", "+9,75", "9,75 pt", kCorps, 9.75},
+    {"PANzoneIncrement", "+4", "+4", kIncrement, 4},
+    {"PANzoneZoom", "+-3", "0%", kZoom, 0},
+    {"PANzoneZoom", "+ 3", "0%", kZoom, 0},
+    {"PANzoneZoom", "+inf", "0%", kZoom, 0},
+    {"PANzoneZoom", "\t-nan", "0%", kZoom, 0},
+    {"PANzoneAngleHampe", "+", "0 °", kAngle, 0},
+};
+
+INSTANTIATE_TEST_SUITE_P(SignesEtBlancs, Saisie, ::testing::ValuesIn(kSignesEtBlancs));
+
 TEST_F(BancPanneau, LAttacheTapeeDonneSesPointsAuDixMillionieme) {
     Selectionne();
     Saisit("PANzoneAttache", "-2,25");

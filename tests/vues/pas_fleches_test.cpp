@@ -105,6 +105,15 @@ const CasPas kCas[] = {
     {&Controles::GzoneIncrement, B, "1", "1", Increment, 1, false},
     {&Controles::GzoneIncrement, MH, "7", "10", Increment, 10, false},
     {&Controles::GzoneIncrement, MB, "3", "1", Increment, 1, false},
+    // A plus sign and white space before the number, as typed entry reads them.
+    {&Controles::GzoneZoom, H, "+12%", "15%", Zoom, 15, true},
+    {&Controles::GzoneMargeHoriz, B, "\t8 pt", "7 pt", MargeH, 7, true},
+    {&Controles::GzoneEpaisseur, H, "+1,25 pt", "1,4 pt", Epaisseur, 1.4, true},
+    // Huge values step without leaving their parameter's type.
+    {&Controles::GzoneIncrement, H, "1e30", "1e+30", Increment, 2147483647, false},
+    {&Controles::GzoneIncrement, B, "-1e30", "1", Increment, 1, false},
+    {&Controles::GzoneIncrement, MH, "3e9", "3e+09", Increment, 2147483647, false},
+    {&Controles::GzoneLongueurHampe, MH, "3e38", "3e+38 mm", Hampe, 3.4028234663852886e38, true},
 };
 
 class PasFleches : public BancVues, public ::testing::WithParamInterface<CasPas> {};
