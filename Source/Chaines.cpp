@@ -31,5 +31,6 @@ ai::Err DefinirTexteLibre(Contexte& ctx, const std::string& utf8) {
     if (ai::Err err = ctx.s.sAIUnicodeString->UnicodeToPlatform(utf8, &roman))
         return err;
     ctx.p.PtrTexteLibre = std::move(roman);
+    ctx.p.TexteLibreUtf8 = utf8;
     return ai::kNoErr;
 }

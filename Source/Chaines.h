@@ -33,5 +33,6 @@ std::string& TexteLibreNumero(Parametres& p, int numero);
 const std::string& TexteLibreNumero(const Parametres& p, int numero);
 
 // Stores `utf8` as the free text in use, converted to Mac OS Roman by the
-// host. On a failed conversion the text in use is left as it was.
+// host, and `utf8` itself as given. On a failed conversion the text in use
+// is left as it was.
 ai::Err DefinirTexteLibre(Contexte& ctx, const std::string& utf8);

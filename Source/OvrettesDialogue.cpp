@@ -103,7 +103,8 @@ void ChoisitPointe(Contexte& c, ai::int32 numero) {
 
 // The text kind of FlagAuto on the panel: the pop-up's item and tooltip,
 // and either the before, variable, after and increment fields with the
-// plus sign of the theme, or the free-text combo.
+// plus sign of the theme, or the free-text combo. The keyboard focus
+// leaves a field it hides.
 void MontreTypeTexte(Contexte& c) {
     Controles& k = c.c;
     const bool automatique = c.p.FlagAuto;
@@ -121,6 +122,7 @@ void MontreTypeTexte(Contexte& c) {
     MontreSignesPlus(c);
     Actif(k.GzoneTexteLibre, !automatique);
     Montre(k.GzoneTexteLibre, !automatique);
+    QuitteChampCache(c, ChampsPanneau());
 }
 
 // The size steppers: the field's number moved by 5, or 50 with Shift, not below 0.
@@ -544,9 +546,10 @@ void OvrettesDialogue::PANzoneTexteLibreCBP(ui::Control& sender) {
     if (sender.selectedIndex() == kItemModifierTextesLibres) {
         if (c_.c.GdialogueMOD)
             c_.c.GdialogueMOD->makeKeyAndOrderFront();
-        // The combo keeps showing the free text in use, not the item's title.
-        if (c_.p.PtrTexteLibre && c_.s.sUIDesktop)
-            sender.setStringValue(c_.s.sUIDesktop->fromMacRoman(*c_.p.PtrTexteLibre));
+        // The combo keeps showing the free text in use as it was typed, not
+        // the item's title.
+        if (c_.p.PtrTexteLibre)
+            sender.setStringValue(c_.p.TexteLibreUtf8);
     } else {
         DefinirTexteLibre(c_, sender.stringValue());
     }

@@ -134,6 +134,10 @@ struct Parametres {
     // The free text in use, in Mac OS Roman; none until the settings are read.
     // Set it through DefinirTexteLibre, which converts.
     std::optional<std::string> PtrTexteLibre;
+    // The same text as it was given, UTF-8, byte for byte: what the panel's
+    // free-text combo shows again (the Mac OS Roman copy may have lost
+    // characters).
+    std::string TexteLibreUtf8;
     // The ten free-text presets, UTF-8; TexteLibreNumero reaches them by number.
     std::string PtrTexteLibre1;
     std::string PtrTexteLibre2;

@@ -236,6 +236,52 @@ TEST_F(BancPanneau, LeTexteLibre) {
     EXPECT_EQ(Vue("PANlisteTypeTexte").toolTip(), "Ovrette avec nombre ou texte automatique.");
 }
 
+// The combo's last item leaves the free text in use as it was typed, also
+// with characters the labels' Mac OS Roman cannot hold.
+TEST_F(BancPanneau, LeTexteLibreResteOctetPourOctet) {
+    Selectionne();
+    Choisit("PANlisteTypeTexte", 1);
+    for (const char* texte : {"Pompe 日本", "Vanne d'arrêt ✓", "€ 3 — œ"}) {
+        SCOPED_TRACE(texte);
+        Saisit("PANzoneTexteLibre", texte);
+        Choisit("PANzoneTexteLibre", 10);
+        EXPECT_EQ(Texte("PANzoneTexteLibre"), texte);
+        ASSERT_TRUE(Ctx().p.PtrTexteLibre);
+        EXPECT_EQ(*Ctx().p.PtrTexteLibre, hote.toolkit().toMacRoman(texte));
+    }
+    // A preset chosen from the list is the text in use, shown as it is.
+    Choisit("PANzoneTexteLibre", 2);
+    Choisit("PANzoneTexteLibre", 10);
+    EXPECT_EQ(Texte("PANzoneTexteLibre"), "Texte perso 3");
+}
+
+// The text kind hides the field being typed into: the keyboard goes on to
+// the next field of the Tab ring that is shown.
+TEST_F(BancPanneau, LeFocusQuitteLeChampDuTexteQuOnCache) {
+    Selectionne();
+    Choisit("PANlisteTypeTexte", 1);
+    Saisit("PANzoneTexteLibre", "Vanne");
+    ASSERT_THAT(Decrit("PANzoneTexteLibre"), HasSubstr("focus=1"));
+    Choisit("PANlisteTypeTexte", 0);
+    EXPECT_THAT(Decrit("PANzoneTexteLibre"), HasSubstr("focus=0"));
+    EXPECT_THAT(Decrit("PANzoneCorps"), HasSubstr("focus=1"));
+
+    Saisit("PANzoneTexteAuto", "7");
+    Choisit("PANlisteTypeTexte", 1);
+    EXPECT_THAT(Decrit("PANzoneTexteAuto"), HasSubstr("focus=0"));
+    EXPECT_THAT(Decrit("PANzoneTexteLibre"), HasSubstr("focus=1"));
+
+    // The reset button shows the text kind too.
+    Ctx().p.FlagAuto = true;
+    Clique("PANbrenxBT");
+    EXPECT_THAT(Decrit("PANzoneTexteLibre"), HasSubstr("focus=0"));
+    EXPECT_THAT(Decrit("PANzoneCorps"), HasSubstr("focus=1"));
+    // A field still shown keeps the keyboard.
+    Saisit("PANzoneMargeVerti", "3");
+    Choisit("PANlisteTypeTexte", 1);
+    EXPECT_THAT(Decrit("PANzoneMargeVerti"), HasSubstr("focus=1"));
+}
+
 TEST_F(BancPanneau, LeBoutonBrenxRevientAuxPreferences) {
     Selectionne();
     Saisit("PANzoneEpaisseur", "3");
