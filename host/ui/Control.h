@@ -19,7 +19,7 @@ enum class ControlKind {
     PopUpButton,    // a menu of items, one selected
     Matrix,         // one row of radio cells: the items are the columns
     Button,         // push button
-    ImageButton,    // push button showing an image
+    ImageButton,    // a family's choice button showing an image: state 0 chosen, 1 not
     TwoStateButton, // check box or toggle: a click flips the state 0 ↔ 1
     Slider,         // a value between a minimum and a maximum
     TextView,       // multi-line text

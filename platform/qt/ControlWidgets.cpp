@@ -424,7 +424,9 @@ class ButtonBinding final : public ViewBinding {
 public:
     ButtonBinding(QtToolkit& t, Widget& v, QWidget* parent)
         : ViewBinding(t, v, makeButton(v, parent)) {
-        button()->setCheckable(view_.is(ui::ControlKind::TwoStateButton));
+        // An image button is one choice of a family: checked while chosen.
+        button()->setCheckable(view_.is(ui::ControlKind::TwoStateButton) ||
+                               view_.is(ui::ControlKind::ImageButton));
         // As on the plug-in's own platform, a click leaves the keyboard focus
         // (and the edit under way) where it is.
         button()->setFocusPolicy(Qt::TabFocus);
@@ -450,7 +452,10 @@ protected:
             if (pixmap.isNull() && qobject_cast<QToolButton*>(button()))
                 button()->setText(qs(view_.title()));
         }
-        if (button()->isCheckable())
+        // A family marks its chosen button with state 0, the others with 1.
+        if (view_.is(ui::ControlKind::ImageButton))
+            button()->setChecked(view_.state() == 0);
+        else if (button()->isCheckable())
             button()->setChecked(view_.state() != 0);
         if (auto* push = qobject_cast<QPushButton*>(button())) {
             const ToolkitWindow* window = view_.root().ownerWindow();

@@ -23,8 +23,10 @@ PanelWindow::PanelWindow(PanelService& panels, ai::PanelRef panel, QtToolkit& to
                          QWidget* parent)
     : QWidget(parent, Qt::Tool), panels_(panels), panel_(panel), toolkit_(toolkit),
       content_(new QWidget(this)), menuButton_(new QToolButton(this)), menu_(new QMenu(this)) {
+    // The small control size panels use: the plug-in's panel lays out its
+    // fields for it, each wide enough for its widest usual value.
     QFont small = font();
-    small.setPixelSize(11);
+    small.setPixelSize(10);
     setFont(small);
     menuButton_->setText(QString::fromUtf8("\u2630"));
     menuButton_->setAutoRaise(true);

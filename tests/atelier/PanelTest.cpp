@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QToolButton>
 
 namespace atelier_test {
 namespace {
@@ -100,6 +101,75 @@ TEST(Panel, ThePlugInsFieldsTakeTheKeysThroughTheirDelegate) {
     QTest::keyClick(zoom, Qt::Key_Tab);
     EXPECT_TRUE(s.model().view("PANzoneEpaisseur").hasFocus());
     EXPECT_EQ(s.model().view("PANzoneZoom").stringValue(), "50%");
+}
+
+// The widest values the panel's fields usually hold.
+const std::pair<const char*, const char*> kPlusLarges[] = {
+    {"PANzoneZoom", "1000%"},
+    {"PANzoneEpaisseur", "12,5 pt"},
+    {"PANzoneLongueurHampe", "147,5 mm"},
+    {"PANzoneAttache", "-12,5 mm"},
+    {"PANzoneAngleHampe", "359,99 °"},
+    {"PANzoneTexteAvant", "Vis "},
+    {"PANzoneTexteAuto", "1000"},
+    {"PANzoneTexteApres", " bis"},
+    {"PANzoneIncrement", "100"},
+    {"PANzoneMargeHoriz", "12,5 pt"},
+    {"PANzoneMargeVerti", "12,5 pt"},
+    {"PANzoneDecalageX", "-12,5 pt"},
+    {"PANzoneDecalageY", "-12,5 pt"},
+    {"PANzoneCorps", "12,5 pt"},
+};
+
+// A line edit scrolls its text only when the text does not fit, so that
+// its start and its end cannot both be seen: the pictures of the field with
+// the caret at either end are the same exactly when the whole text shows.
+TEST(Panel, EachFieldShowsItsWidestUsualValueWhole) {
+    Session s(Plugin::Ovrettes);
+    for (const auto& [outlet, texte] : kPlusLarges) {
+        SCOPED_TRACE(outlet);
+        s.model().view(outlet).setStringValue(texte);
+        QApplication::processEvents();
+        auto* edit = s.widget<QLineEdit>(outlet);
+        ASSERT_NE(edit, nullptr);
+        ASSERT_EQ(edit->text(), QString::fromUtf8(texte));
+        edit->setCursorPosition(0);
+        const QImage debut = edit->grab().toImage();
+        edit->end(false);
+        EXPECT_EQ(edit->grab().toImage(), debut);
+    }
+}
+
+// The image buttons of a family show which one is chosen (state 0) as a
+// checked tool button shows itself.
+TEST(Panel, TheChosenImageButtonOfEachFamilyShowsChecked) {
+    Session s(Plugin::Ovrettes);
+    auto button = [&](const char* outlet) { return s.widget<QToolButton>(outlet); };
+    auto checked = [&](const char* outlet) {
+        EXPECT_EQ(s.model().view(outlet).state() == 0, button(outlet)->isChecked()) << outlet;
+        return button(outlet)->isChecked();
+    };
+    // The factory choices: a rectangle with convex corners, oblique leaders,
+    // the elegant arrowhead.
+    EXPECT_TRUE(checked("PANOvrRectPlus"));
+    EXPECT_FALSE(checked("PANOvrCercle"));
+    EXPECT_TRUE(checked("PANhampesClassiques"));
+    EXPECT_TRUE(checked("FlElegant"));
+    const QImage avant = button("PANOvrCercle")->grab().toImage();
+
+    const char* const familles[][2] = {{"PANOvrCercle", "PANOvrRectPlus"},
+                                       {"PANhampesHorizontales", "PANhampesClassiques"},
+                                       {"FlVecteur", "FlElegant"}};
+    for (const auto& [choisi, ancien] : familles) {
+        QTest::mouseClick(button(choisi), Qt::LeftButton);
+        EXPECT_TRUE(checked(choisi));
+        EXPECT_FALSE(checked(ancien));
+    }
+    // The mark is drawn: the same button looks different once chosen.
+    EXPECT_NE(button("PANOvrCercle")->grab().toImage(), avant);
+    // A click on the chosen button leaves it chosen.
+    QTest::mouseClick(button("PANOvrCercle"), Qt::LeftButton);
+    EXPECT_TRUE(checked("PANOvrCercle"));
 }
 
 TEST(Panel, TheWidgetsFollowTheModel) {
