@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <utility>
 
 namespace platform {
@@ -28,6 +30,13 @@ std::string formatG(double value) {
 bool isButton(std::optional<ui::ControlKind> kind) {
     return kind == ui::ControlKind::Button || kind == ui::ControlKind::ImageButton ||
            kind == ui::ControlKind::TwoStateButton;
+}
+
+// A number as the nearest int, truncated towards zero (NaN reads 0).
+int toInt(double value) {
+    constexpr double low = std::numeric_limits<int>::min();
+    constexpr double high = std::numeric_limits<int>::max();
+    return std::isnan(value) ? 0 : static_cast<int>(std::clamp(value, low, high));
 }
 
 bool hasItems(std::optional<ui::ControlKind> kind) {
@@ -231,12 +240,12 @@ void Widget::setStringValue(const std::string& text) {
 
 int Widget::intValue() const {
     if (kind_ == ui::ControlKind::Slider)
-        return static_cast<int>(value_);
+        return toInt(value_);
     if (isButton(kind_))
         return state_;
     if (hasItems(kind_))
         return selected_;
-    return static_cast<int>(leadingNumber(text_));
+    return toInt(leadingNumber(text_));
 }
 
 void Widget::setIntValue(int value) {

@@ -172,6 +172,27 @@ TEST(Panel, TheChosenImageButtonOfEachFamilyShowsChecked) {
     EXPECT_TRUE(checked("PANOvrCercle"));
 }
 
+// Switching to the automatic text hides the free-text combo being typed
+// into: the keyboard goes on to the text size field, in Qt as in the model.
+TEST(Panel, TheFocusLeavesTheFreeTextComboThatIsHidden) {
+    Session s(Plugin::Ovrettes);
+    auto* genre = s.widget<QComboBox>("PANlisteTypeTexte");
+    QTest::keyClick(genre, Qt::Key_Down);
+    auto* libre = s.widget<QComboBox>("PANzoneTexteLibre");
+    ASSERT_TRUE(libre->isVisible());
+    libre->setFocus();
+    libre->lineEdit()->selectAll();
+    QTest::keyClicks(libre->lineEdit(), QStringLiteral("Vanne"));
+    QTest::keyClick(libre, Qt::Key_Return);
+    ASSERT_TRUE(s.model().view("PANzoneTexteLibre").hasFocus());
+    QTest::keyClick(genre, Qt::Key_Up);
+    EXPECT_FALSE(libre->isVisible());
+    EXPECT_TRUE(s.model().view("PANzoneCorps").hasFocus());
+    // The panel is a tool window: the focus within it, whichever window is active.
+    QWidget* corps = s.widget("PANzoneCorps");
+    EXPECT_EQ(corps->window()->focusWidget(), corps);
+}
+
 TEST(Panel, TheWidgetsFollowTheModel) {
     Session s;
     platform::Widget& field = s.model().view("ESSepaisseur");

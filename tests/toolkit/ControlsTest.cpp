@@ -3,6 +3,9 @@
 
 #include "ToolkitFixture.h"
 
+#include <climits>
+#include <utility>
+
 namespace toolkit_test {
 namespace {
 
@@ -82,6 +85,12 @@ TEST_F(ControlsTest, TextKindsReadNumbersFromTheStartOfTheirText) {
     }
     view("PANzone").setDoubleValue(2.5);
     EXPECT_EQ(view("PANzone").stringValue(), "2.5");
+    // Beyond an int, the nearest int.
+    for (const auto& [text, number] : {std::pair{"1e30", INT_MAX}, std::pair{"-1e30", INT_MIN},
+                                       std::pair{"1e999", INT_MAX}, std::pair{"3e9", INT_MAX}}) {
+        view("PANzone").setStringValue(text);
+        EXPECT_EQ(view("PANzone").intValue(), number) << text;
+    }
 }
 
 TEST_F(ControlsTest, ItemsKeepTheSelectionOnItsItem) {
