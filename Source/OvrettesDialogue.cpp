@@ -326,7 +326,7 @@ void OvrettesDialogue::PANinit() {
     Texte(k.GzoneTexteApres, p.PtrTexteApresDefaut);
 
     p.IncrementNbr = 1;
-    Texte(k.GzoneIncrement, std::to_string(p.IncrementNbr));
+    MiseAJour(c, &Controles::GzoneIncrement);
     Bulle(k.GzoneIncrement, "Incrément (ce qui sera ajouté à chaque nouveau clic).");
 
     InitStylesOvrettes(c);

@@ -30,13 +30,6 @@ const ChampTable* LigneDuChamp(const TableChamps& table, const Controles& k,
     return nullptr;
 }
 
-const ChampTable* LigneNommee(const TableChamps& table, const std::string& outlet) {
-    for (const ChampTable& ligne : table.champs)
-        if (outlet == ligne.outlet)
-            return &ligne;
-    return nullptr;
-}
-
 double LitChamp(const ChampTable& ligne, const std::string& texte) {
     switch (ligne.lecture) {
     case Lecture::Texte:

@@ -122,10 +122,9 @@ struct TableChamps {
     AccesParametre ChampTable::*copie;
 };
 
-// The row of a published control, or of an outlet; null when the table has none.
+// The row of a published control; null when the table has none.
 const ChampTable* LigneDuChamp(const TableChamps& table, const Controles& k,
                                const ui::Control& champ);
-const ChampTable* LigneNommee(const TableChamps& table, const std::string& outlet);
 
 // A field's text read by its row's rule (0 for a text without a number).
 double LitChamp(const ChampTable& ligne, const std::string& texte);

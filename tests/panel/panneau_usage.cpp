@@ -2,6 +2,7 @@
 // lists, and the labels drawn after using them; a change made after a label
 // is drawn redraws that label.
 
+#include "Source/ChampsPanneau.h"
 #include "Source/OvrettesDialogue.h"
 #include "Source/OvrettesGroupes.h"
 #include "tests/panel/panneau_banc.h"
@@ -93,6 +94,14 @@ TEST_F(BancPanneau, PublieSesControles) {
         EXPECT_NE(Vue(vue).drawnView(), nullptr) << vue;
     for (const char* champ : {"PANzoneZoom", "PANzoneIncrement", "PANzoneTexteLibre"})
         EXPECT_NE(Vue(champ).delegate(), nullptr) << champ;
+}
+
+// Each row of the panel's table of fields names the field its handle holds.
+TEST_F(BancPanneau, LaTableDesChampsNommeSesChamps) {
+    ASSERT_FALSE(ChampsPanneau().champs.empty());
+    for (const ChampTable& ligne : ChampsPanneau().champs)
+        EXPECT_EQ(Ctx().c.*ligne.champ, static_cast<ui::Control*>(&Vue(ligne.outlet)))
+            << ligne.outlet;
 }
 
 TEST_F(BancPanneau, LesReglagesDuPanneauFontLOvrette) {
