@@ -3,7 +3,7 @@
 
 PACKAGES := build-essential cmake ninja-build pkg-config \
 	libfreetype-dev libharfbuzz-dev libfontconfig-dev libpng-dev \
-	nlohmann-json3-dev libboost-dev libpugixml-dev librsvg2-bin \
+	nlohmann-json3-dev libboost-dev libpugixml-dev zlib1g-dev librsvg2-bin librsvg2-dev \
 	libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core \
 	qt6-base-dev qt6-multimedia-dev libsndfile1-dev libgl-dev
 

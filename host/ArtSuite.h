@@ -17,23 +17,29 @@ enum class ArtType : int16 {
     Unknown = 0,
     Group = 1,
     Path = 2,
-    Text = 3, // point text
+    Text = 3,  // point text
     Layer = 4, // the invisible group that holds a layer's art
+    // Paths drawn as one: holes stay holes. Its children are the subpaths
+    // (paths), filled together by their fill rule.
+    CompoundPath = 5,
+    // Art the host keeps as the drawing gave it (clones, images, …) but does
+    // not edit: it has bounds, no geometry to hit, and no children.
+    Foreign = 6,
 };
 
 // Where new art goes relative to a "prep" art.
 enum class PaintOrder : int16 {
-    Above = 1,         // directly in front of prep, in prep's parent
-    Below = 2,         // directly behind prep, in prep's parent
-    InsideOnTop = 3,   // first (frontmost) child of the group prep
-    InsideOnBottom = 4,// last (backmost) child of the group prep
-    AboveAll = 5,      // frontmost in the current layer (prep ignored)
-    BelowAll = 6,      // backmost in the current layer (prep ignored)
+    Above = 1,          // directly in front of prep, in prep's parent
+    Below = 2,          // directly behind prep, in prep's parent
+    InsideOnTop = 3,    // first (frontmost) child of the group prep
+    InsideOnBottom = 4, // last (backmost) child of the group prep
+    AboveAll = 5,       // frontmost in the current layer (prep ignored)
+    BelowAll = 6,       // backmost in the current layer (prep ignored)
 };
 
 // User attribute bits of an art.
 inline constexpr int32 kArtSelected = 0x0001;
-inline constexpr int32 kArtLocked = 0x0002;   // skipped by hit testing
+inline constexpr int32 kArtLocked = 0x0002; // skipped by hit testing
 inline constexpr int32 kArtHidden = 0x0004;
 
 struct ArtSuite {

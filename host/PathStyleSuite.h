@@ -20,6 +20,7 @@ struct DashStyle {
 struct FillStyle {
     Color color;
     bool overprint = false;
+    friend bool operator==(const FillStyle&, const FillStyle&) = default;
 };
 
 struct StrokeStyle {
@@ -30,6 +31,7 @@ struct StrokeStyle {
     LineCap cap = LineCap::Butt;
     LineJoin join = LineJoin::Miter;
     Real miterLimit = 4;
+    friend bool operator==(const StrokeStyle&, const StrokeStyle&) = default;
 };
 
 struct PathStyle {
@@ -38,6 +40,7 @@ struct PathStyle {
     bool strokePaint = true;
     StrokeStyle stroke;
     bool evenodd = false;
+    friend bool operator==(const PathStyle&, const PathStyle&) = default;
 };
 
 struct PathStyleSuite {

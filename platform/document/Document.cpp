@@ -229,15 +229,21 @@ std::optional<std::vector<ArtId>> Document::takeChangedArt() {
     return std::exchange(touched_, {});
 }
 
-Art& Document::editPath(ArtId id) {
+Art& Document::change(ArtId id) {
     Art& a = edit(id);
+    a.asRead = false;
+    return a;
+}
+
+Art& Document::editPath(ArtId id) {
+    Art& a = change(id);
     if (a.type != ai::ArtType::Path)
         fail(ai::kWrongTypeErr);
     return a;
 }
 
 Art& Document::editText(ArtId id) {
-    Art& a = edit(id);
+    Art& a = change(id);
     if (a.type != ai::ArtType::Text)
         fail(ai::kWrongTypeErr);
     return a;
@@ -266,7 +272,8 @@ Placement place(const Document& doc, ai::PaintOrder order, ArtId prep) {
     case ai::PaintOrder::InsideOnBottom: {
         ArtId parent = prep == ArtId::None ? currentGroup() : prep;
         const Art& p = doc.art(parent);
-        if (p.type != ai::ArtType::Group && p.type != ai::ArtType::Layer)
+        if (p.type != ai::ArtType::Group && p.type != ai::ArtType::Layer &&
+            p.type != ai::ArtType::CompoundPath)
             fail(ai::kWrongTypeErr);
         return {parent, order == ai::PaintOrder::InsideOnTop ? p.firstChild : ArtId::None};
     }
@@ -285,9 +292,13 @@ LayerId Document::targetLayer(ai::PaintOrder order, ArtId prep) const {
 }
 
 ArtId Document::newArt(ai::ArtType type, ai::PaintOrder order, ArtId prep) {
-    if (type != ai::ArtType::Group && type != ai::ArtType::Path && type != ai::ArtType::Text)
+    if (type != ai::ArtType::Group && type != ai::ArtType::Path && type != ai::ArtType::Text &&
+        type != ai::ArtType::CompoundPath)
         fail(ai::kBadParameterErr);
     Placement at = place(*this, order, prep);
+    // A compound path holds its subpaths only.
+    if (art(at.parent).type == ai::ArtType::CompoundPath && type != ai::ArtType::Path)
+        fail(ai::kWrongTypeErr);
     ArtId id{allocate()};
     Art& a = data_.art[id];
     a.type = type;
@@ -303,6 +314,34 @@ ArtId Document::newText(ai::PaintOrder order, ArtId prep, ai::RealPoint anchor) 
     ArtId id = newArt(ai::ArtType::Text, order, prep);
     setTextAnchor(id, anchor);
     return id;
+}
+
+ArtId Document::newForeign(ai::PaintOrder order, ArtId prep, std::string kind,
+                           std::optional<ai::RealRect> bounds) {
+    Placement at = place(*this, order, prep);
+    if (art(at.parent).type == ai::ArtType::CompoundPath)
+        fail(ai::kWrongTypeErr);
+    ArtId id{allocate()};
+    Art& a = data_.art[id];
+    a.type = ai::ArtType::Foreign;
+    a.foreignKind = std::move(kind);
+    a.foreignBounds = bounds;
+    link(id, at.parent, at.behind);
+    changed();
+    return id;
+}
+
+void Document::setSource(ArtId id, std::shared_ptr<const SourceElement> source) {
+    Art& a = edit(id);
+    a.source = std::move(source);
+    a.asRead = a.source != nullptr;
+    changed();
+}
+
+void Document::setPage(Page page) {
+    data_.page = std::move(page);
+    touchAll();
+    changed();
 }
 
 void Document::link(ArtId child, ArtId parent, ArtId behind) {
@@ -418,6 +457,9 @@ std::optional<ai::RealRect> Document::bounds(ArtId id) const {
     case ai::ArtType::Text:
         box = textBounds(a.text);
         break;
+    case ai::ArtType::Foreign:
+        box = a.foreignBounds;
+        break;
     default:
         for (ArtId c = a.firstChild; c != ArtId::None; c = art(c).next)
             if (auto b = bounds(c))
@@ -443,22 +485,24 @@ bool Document::inFront(ArtId a, ArtId b) const {
 // --- Names, tags, attributes
 
 void Document::setName(ArtId id, std::string name) {
-    edit(id).name = std::move(name);
+    change(id).name = std::move(name);
     changed();
 }
 
 void Document::setTag(ArtId id, const std::string& name, std::string value) {
-    edit(id).tags[name] = std::move(value);
+    change(id).tags[name] = std::move(value);
     changed();
 }
 
 void Document::removeTag(ArtId id, const std::string& name) {
-    if (edit(id).tags.erase(name))
-        changed();
+    if (art(id).tags.count(name) == 0)
+        return;
+    change(id).tags.erase(name);
+    changed();
 }
 
 void Document::setUserAttr(ArtId id, ai::int32 mask, ai::int32 flags) {
-    Art& a = edit(id);
+    Art& a = change(id);
     a.userAttr = (a.userAttr & ~mask) | (flags & mask);
     changed();
 }
@@ -552,7 +596,7 @@ void Document::transform(ArtId id, const ai::RealMatrix& m, ai::Real lineScale, 
     const bool objects = (flags & ai::kTransformObjects) != 0;
     const bool lines = (flags & ai::kScaleLines) != 0;
     for (ArtId a : subtree(id)) {
-        Art& node = edit(a);
+        Art& node = change(a);
         if (node.type == ai::ArtType::Path) {
             if (objects)
                 for (ai::PathSegment& s : node.path.segments) {

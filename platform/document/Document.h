@@ -19,6 +19,7 @@
 #include "host/Types.h"
 #include "platform/document/View.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -41,6 +42,10 @@ enum class LayerId : std::uint64_t { None = 0 };
 // A path holds at most this many segments, as the host's 16-bit counts allow.
 inline constexpr std::size_t kMaxSegments = 32767;
 
+// A new document's page: A4 portrait, in points.
+inline constexpr double kA4Width = 595.28;
+inline constexpr double kA4Height = 841.89;
+
 struct Rgb {
     ai::Real red = 0, green = 0, blue = 0;
     friend bool operator==(const Rgb&, const Rgb&) = default;
@@ -58,6 +63,7 @@ struct CharStyle {
     ai::Real size = 12;
     ai::Real baselineShift = 0; // raises the baseline above the anchor
     int fontIndex = 0;          // into the host's font list
+    friend bool operator==(const CharStyle&, const CharStyle&) = default;
 };
 
 struct ParaStyle {
@@ -65,6 +71,7 @@ struct ParaStyle {
     ai::Real startIndent = 0;
     ai::Real firstLineIndent = 0;
     ai::Justification justification = ai::Justification::Left;
+    friend bool operator==(const ParaStyle&, const ParaStyle&) = default;
 };
 
 struct TextData {
@@ -74,6 +81,34 @@ struct TextData {
     ParaStyle para;
 };
 
+// What a drawing made elsewhere held for one art, so that saving writes it
+// back as it came. Shared by the snapshots of a document, never changed.
+struct SourceElement {
+    std::string name; // the element's qualified name
+    // Its attributes as they came, in their order.
+    std::vector<std::pair<std::string, std::string>> attributes;
+    // The whole element as XML, for art written back as it came: leaves and
+    // foreign art. Groups and compound paths keep their attributes only.
+    std::string markup;
+    // From the user units of its parent's content, and of its own content,
+    // to document points (a, b, c, d, e, f).
+    std::array<double, 6> outer{1, 0, 0, 1, 0, 0};
+    std::array<double, 6> inside{1, 0, 0, 1, 0, 0};
+    // The host draws it as the file does; else only a real SVG renderer
+    // shows it (gradients, clips, opacity, filters, clones…).
+    bool drawnByHost = true;
+    // The styles the host read: while the art still has them, its style
+    // attributes are written back as they came.
+    ai::PathStyle pathStyle;
+    CharStyle charStyle;
+    ParaStyle paraStyle;
+    // What the host cannot keep when the art is changed and written from
+    // the document; empty when nothing.
+    std::string lostWhenChanged;
+    // It paints with a gradient or pattern, which a new style replaces.
+    bool paintServer = false;
+};
+
 struct Art {
     ai::ArtType type = ai::ArtType::Group;
     std::string name;
@@ -81,6 +116,12 @@ struct Art {
     ai::int32 userAttr = 0;
     PathData path; // paths only
     TextData text; // point text only
+    // Foreign art: its kind (the element's name, "use", "image"…) and bounds.
+    std::string foreignKind;
+    std::optional<ai::RealRect> foreignBounds;
+    // Set for art read from a file; `asRead` while nothing of it changed.
+    std::shared_ptr<const SourceElement> source;
+    bool asRead = false;
 
     // Kept by the document. Children run front (first) to back (last).
     ArtId parent = ArtId::None;
@@ -101,8 +142,26 @@ struct Layer {
     ArtId group = ArtId::None; // the layer's art is this group's children
 };
 
+// The document's artboard as its file gave it. Document (h, v) in points,
+// v upwards, from the page's lower left corner.
+struct Page {
+    double width = kA4Width, height = kA4Height; // points
+    std::string unit = "pt"; // of width and height in the file ("" for user units)
+    // The user space shown on the page: x, y, width, height; none when absent.
+    std::optional<std::array<double, 4>> viewBox = std::array<double, 4>{0, 0, kA4Width, kA4Height};
+    // From the file's user units to document points (a, b, c, d, e, f).
+    std::array<double, 6> userSpace{1, 0, 0, -1, 0, kA4Height};
+    // What a file made elsewhere held around its art, written back as it came:
+    // the root element's attributes, the elements at the root that draw
+    // nothing (defs, styles, metadata…) and the editor's named view.
+    std::shared_ptr<const SourceElement> root;
+    std::vector<std::string> prologue;
+    std::string namedView;
+};
+
 // Everything a document holds; a copy is a snapshot of it.
 struct DocumentData {
+    Page page;
     std::vector<Layer> layers; // front (index 0) to back
     std::unordered_map<ArtId, Art> art;
     LayerId current = LayerId::None;
@@ -151,6 +210,9 @@ public:
     void setLayerColor(LayerId id, Rgb color);
     std::string freeLayerTitle() const;
 
+    const Page& page() const { return data_.page; }
+    void setPage(Page page);
+
     // --- The art tree.
     bool exists(ArtId id) const { return data_.art.count(id) != 0; }
     const Art& art(ArtId id) const;
@@ -159,6 +221,13 @@ public:
     // text, placed by `order` relative to `prep` as ai::PaintOrder describes.
     ArtId newArt(ai::ArtType type, ai::PaintOrder order, ArtId prep);
     ArtId newText(ai::PaintOrder order, ArtId prep, ai::RealPoint anchor);
+    // Compound paths are made with newArt and filled with paths made inside.
+    // Foreign art comes only from files: kept, never edited.
+    ArtId newForeign(ai::PaintOrder order, ArtId prep, std::string kind,
+                     std::optional<ai::RealRect> bounds);
+    // What the file held for the art, now written back as it came until it
+    // changes (any setter below, a transform).
+    void setSource(ArtId id, std::shared_ptr<const SourceElement> source);
     // The layer that newArt with these arguments would put art into.
     LayerId targetLayer(ai::PaintOrder order, ArtId prep) const;
     // Removes the art and everything inside it. A layer's group goes only with
@@ -236,6 +305,8 @@ public:
 
 private:
     Art& edit(ArtId id);
+    // edit() for a change of the art itself (not of its links).
+    Art& change(ArtId id);
     Art& editPath(ArtId id);
     Art& editText(ArtId id);
     Layer& editLayer(LayerId id);

@@ -112,6 +112,25 @@ json artJson(const Document& doc, ArtId id, const FontNamer& fontName) {
             json::array({number(b.left), number(b.top), number(b.right), number(b.bottom)});
         break;
     }
+    case ai::ArtType::Foreign: {
+        j["type"] = "foreign";
+        j["kind"] = a.foreignKind;
+        j["bounds"] = nullptr;
+        if (const std::optional<ai::RealRect> b = a.foreignBounds)
+            j["bounds"] =
+                json::array({number(b->left), number(b->top), number(b->right), number(b->bottom)});
+        break;
+    }
+    case ai::ArtType::CompoundPath: {
+        j["type"] = "compound";
+        const bool evenOdd = a.firstChild != ArtId::None && doc.path(a.firstChild).style.evenodd;
+        j["fillRule"] = evenOdd ? "evenodd" : "nonzero";
+        json children = json::array();
+        for (ArtId c : doc.children(id))
+            children.push_back(artJson(doc, c, fontName));
+        j["children"] = std::move(children);
+        break;
+    }
     default: {
         j["type"] = "group";
         json children = json::array();
@@ -151,7 +170,14 @@ json dumpDocument(const Document& doc, const FontNamer& fontName) {
                                                  number(l.color.blue)})},
                           {"art", std::move(art)}});
     }
-    return {{"currentLayer", doc.layer(doc.currentLayer()).title}, {"layers", std::move(layers)}};
+    const Page& p = doc.page();
+    json page{{"width", p.width}, {"height", p.height}, {"unit", p.unit}, {"viewBox", nullptr}};
+    if (p.viewBox)
+        page["viewBox"] =
+            json::array({(*p.viewBox)[0], (*p.viewBox)[1], (*p.viewBox)[2], (*p.viewBox)[3]});
+    return {{"page", std::move(page)},
+            {"currentLayer", doc.layer(doc.currentLayer()).title},
+            {"layers", std::move(layers)}};
 }
 
 void writeDocumentDump(const Document& doc, const std::filesystem::path& file,

@@ -36,28 +36,44 @@ void keepNearer(std::unordered_map<ArtId, Found>& best, const Found& f) {
         it->second = f;
 }
 
-// Whether the path's fill covers p, by its winding rule; an open path is
-// filled as if closed by a straight line.
-bool insideFill(const Document& doc, ArtId id, ai::RealPoint p) {
+// How many times the path winds around p; an open path is filled as if
+// closed by a straight line.
+int winding(const Document& doc, ArtId id, ai::RealPoint p) {
     const PathData& path = doc.path(id);
     const std::size_t n = path.segments.size();
-    if (!path.style.fillPaint || n < 2)
-        return false;
+    if (n < 2)
+        return 0;
     std::vector<bezier::Vec> outline{{path.segments[0].p.h, path.segments[0].p.v}};
     for (std::size_t s = 1; s < n; ++s)
         bezier::flatten(doc.curve(id, static_cast<int>(s)), outline);
     if (path.closed)
         bezier::flatten(doc.curve(id, 0), outline);
-    int winding = 0;
+    int turns = 0;
     for (std::size_t i = 0; i < outline.size(); ++i) {
         bezier::Vec a = outline[i], b = outline[(i + 1) % outline.size()];
         if ((a.v <= p.v) == (b.v <= p.v))
             continue;
         double cross = a.h + (p.v - a.v) * (b.h - a.h) / (b.v - a.v);
         if (cross > p.h)
-            winding += b.v > a.v ? 1 : -1;
+            turns += b.v > a.v ? 1 : -1;
     }
-    return path.style.evenodd ? (winding % 2) != 0 : winding != 0;
+    return turns;
+}
+
+// Whether the path's fill covers p, by its winding rule. The subpaths of a
+// compound path are filled together: a hole is not inside.
+bool insideFill(const Document& doc, ArtId id, ai::RealPoint p) {
+    const PathData& path = doc.path(id);
+    if (!path.style.fillPaint)
+        return false;
+    int turns = 0;
+    const Art& parent = doc.art(doc.parent(id));
+    if (parent.type == ai::ArtType::CompoundPath)
+        for (ArtId part = parent.firstChild; part != ArtId::None; part = doc.art(part).next)
+            turns += winding(doc, part, p);
+    else
+        turns = winding(doc, id, p);
+    return path.style.evenodd ? (turns % 2) != 0 : turns != 0;
 }
 
 } // namespace

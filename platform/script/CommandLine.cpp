@@ -52,6 +52,8 @@ std::string parse(const std::vector<std::string>& args, PlayOptions& o) {
 bool writeOutputs(Host& host, const PlayOptions& o, std::ostream& err) {
     bool written = true;
     if (!o.svg.empty()) {
+        for (const std::string& what : lostOnSave(host.document()))
+            err << "ovrettes: " << o.svg.string() << ": saved without " << what << "\n";
         if (const std::string error = saveSvg(host.document(), o.svg, host.text().fonts());
             !error.empty()) {
             err << "ovrettes: " << error << "\n";

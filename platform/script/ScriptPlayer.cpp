@@ -358,6 +358,8 @@ void ScriptPlayer::open(Args& args) {
 void ScriptPlayer::save(Args& args) {
     const std::filesystem::path file = resolve(args.text("the file"));
     args.end();
+    for (const std::string& what : lostOnSave(host_.document()))
+        host_.journal().warning(file.string() + ": saved without " + what);
     const std::string error = saveSvg(host_.document(), file, host_.text().fonts());
     if (!error.empty())
         args.fail(error);

@@ -1,7 +1,7 @@
 #pragma once
 // Documents as SVG files that Inkscape and librsvg open as they are.
 //
-// A saved file draws the document on an A4 page of 595.28 × 841.89 points,
+// A new document's file draws it on an A4 page of 595.28 × 841.89 points,
 // one SVG user unit a point: document (h, v) is SVG (h, 841.89 − v). Each
 // layer is an Inkscape layer (locked: sodipodi:insensitive, hidden:
 // display:none), each art name an Inkscape label. Attributes in the namespace
@@ -11,12 +11,18 @@
 // same document. Where a file was edited elsewhere after it was saved, what
 // it shows wins over those attributes wherever the two disagree.
 //
-// Other SVG drawings open too. One user unit is one point (px, pt and unitless
-// lengths alike; mm, cm, in and pc by 72 per inch), with the root's viewBox
-// mapped onto its width and height when it has both; the page height used
-// for the y flip is the root's height (the viewBox height without one, A4
-// without either). What a document cannot hold is skipped or simplified, one
-// warning line per kind.
+// Other SVG drawings open too (compressed .svgz, and without the namespace
+// declaration), and are kept whole. One user unit is one point (px, pt and
+// unitless lengths alike; mm, cm, in and pc by 72 per inch), with the root's
+// viewBox mapped onto its width and height when it has both; the root's
+// width, height and viewBox are the document's page. Every element keeps what
+// it was read from: art nobody changed is written back as it came, changed
+// art is written from the document in its own user space with the
+// attributes the host does not use, and what the document cannot edit
+// (clones, images, unknown elements…) is foreign art kept in its place.
+// Elements at the root that draw nothing (defs, styles, metadata) and the
+// named view are kept with the page. Each warning line names a kind of what
+// cannot be edited.
 
 #include "platform/document/Document.h"
 
@@ -32,8 +38,8 @@ namespace platform {
 class FontCatalog;
 
 inline constexpr const char* kOvrNamespace = "urn:ovrettes:document:1";
-inline constexpr double kArtboardWidth = 595.28;
-inline constexpr double kArtboardHeight = 841.89;
+inline constexpr double kArtboardWidth = kA4Width;
+inline constexpr double kArtboardHeight = kA4Height;
 
 // The document as SVG text. Text fonts are named from `fonts`, the host's
 // font list that the document's font indexes refer to.
@@ -44,6 +50,11 @@ std::string svgText(const Document& doc, const FontCatalog& fonts);
 // the file and the reason; the previous file is then left as it was.
 [[nodiscard]] std::string saveSvg(const Document& doc, const std::filesystem::path& file,
                                   const FontCatalog& fonts);
+
+// What saving the document would not keep of the files it was read from,
+// one line per kind ("the parts of a text (<tspan>)"); empty when saving
+// keeps it all. Saving a file made elsewhere asks first when it is not empty.
+std::vector<std::string> lostOnSave(const Document& doc);
 
 struct SvgOpened {
     std::optional<Document> document;  // empty when the file was refused

@@ -137,7 +137,7 @@ void Reader::savedText(pugi::xml_node n, const Scope& scope, const Context& ctx,
                        double size, const std::optional<Rgb>& fill, TextData& t) const {
     const std::string xText = value(n, "x"), yText = value(n, "y");
     const double scale = lengthScale(ctx.ctm);
-    const bool own = ownMapping_ && !ctx.transformed;
+    const bool own = nearlyEqual(ctx.ctm, Matrix{1, 0, 0, -1, 0, pageHeight_});
     if (std::optional<std::string> a = ovr(n, scope, "anchor"))
         if (std::optional<std::vector<ai::Real>> v = parseReals(*a);
             own && v && v->size() == 2 && xText == number((*v)[0]) &&

@@ -27,6 +27,17 @@ std::optional<std::vector<ai::PathSegment>> segmentsOf(const Subpath& s, const M
     return out;
 }
 
+void widen(std::optional<ai::RealRect>& box, const ai::RealRect& r) {
+    if (!box) {
+        box = r;
+        return;
+    }
+    box->left = std::min(box->left, r.left);
+    box->right = std::max(box->right, r.right);
+    box->top = std::max(box->top, r.top);
+    box->bottom = std::min(box->bottom, r.bottom);
+}
+
 } // namespace
 
 ai::Color rgbColor(const Rgb& c) {
@@ -36,17 +47,12 @@ ai::Color rgbColor(const Rgb& c) {
     return color;
 }
 
-void Reader::shape(pugi::xml_node n, std::string_view name, ArtId parent, const Context& ctx) {
-    const Scope& scope = *ctx.scope;
+std::vector<Subpath> Reader::outline(pugi::xml_node n, std::string_view name, bool* error) const {
     const double diagonal = std::hypot(viewport_.x, viewport_.y) / std::sqrt(2.0);
     auto len = [&](const char* a, double percent) { return length(n, a, percent).value_or(0); };
-    std::vector<Subpath> subpaths;
     std::optional<Subpath> one;
     if (name == "path") {
-        bool error = false;
-        subpaths = parsePathData(value(n, "d"), &error);
-        if (error)
-            notes_.add("drew path data up to its first error");
+        return parsePathData(value(n, "d"), error);
     } else if (name == "rect") {
         one = rectangle(len("x", viewport_.x), len("y", viewport_.y), len("width", viewport_.x),
                         len("height", viewport_.y), length(n, "rx", viewport_.x).value_or(-1),
@@ -61,17 +67,27 @@ void Reader::shape(pugi::xml_node n, std::string_view name, ArtId parent, const 
         one = polyline({len("x1", viewport_.x), len("y1", viewport_.y), len("x2", viewport_.x),
                         len("y2", viewport_.y)},
                        false);
-    } else {
+    } else if (name == "polyline" || name == "polygon") {
         std::vector<double> points = parseNumbers(value(n, "points"));
         if (points.size() % 2)
             points.pop_back();
         one = polyline(points, name == "polygon");
     }
+    std::vector<Subpath> out;
     if (one)
-        subpaths.push_back(std::move(*one));
+        out.push_back(std::move(*one));
+    return out;
+}
+
+void Reader::shape(pugi::xml_node n, std::string_view name, ArtId parent, const Context& ctx) {
+    const Scope& scope = *ctx.scope;
+    bool error = false;
+    const std::vector<Subpath> subpaths = outline(n, name, &error);
+    if (error)
+        notes_.add("drew path data up to its first error");
 
     const double scale = lengthScale(ctx.ctm);
-    const bool own = ownMapping_ && !ctx.transformed;
+    const bool own = nearlyEqual(ctx.ctm, Matrix{1, 0, 0, -1, 0, pageHeight_});
     ai::PathStyle style = pathStyle(n, scope, ctx.style, scale);
 
     // A saved path still drawn as it was saved: its exact segments.
@@ -79,45 +95,99 @@ void Reader::shape(pugi::xml_node n, std::string_view name, ArtId parent, const 
         exact && own && name == "path") {
         const bool closed = ovr(n, scope, "closed") == "true";
         if (pathData(*exact, closed, pageHeight_) == value(n, "d")) {
-            makePath(parent, n, scope, ctx.style, std::move(*exact), closed, style);
+            const ArtId id = makePath(parent, std::move(*exact), closed, style);
+            describe(id, n, scope, ctx.style, true);
+            keep(id, n, ctx, true);
             return;
         }
     }
     std::vector<std::pair<std::vector<ai::PathSegment>, bool>> paths;
+    std::string unfit;
     for (const Subpath& s : subpaths) {
         std::optional<std::vector<ai::PathSegment>> segments = segmentsOf(s, ctx.ctm);
-        if (!segments) {
-            notes_.add("skipped shapes with coordinates out of range");
-            continue;
-        }
-        if (segments->size() > kMaxSegments) {
-            notes_.add("skipped paths of more than " + std::to_string(kMaxSegments) + " points");
-            continue;
-        }
-        paths.emplace_back(std::move(*segments), s.closed);
+        if (!segments)
+            unfit = "shapes with coordinates out of range";
+        else if (segments->size() > kMaxSegments)
+            unfit = "paths of more than " + std::to_string(kMaxSegments) + " points";
+        else
+            paths.emplace_back(std::move(*segments), s.closed);
     }
+    if (!unfit.empty()) {
+        foreign(n, parent, ctx, true, unfit);
+        return;
+    }
+    if (paths.empty())
+        return;
+    ArtId id;
     if (paths.size() == 1) {
-        makePath(parent, n, scope, ctx.style, std::move(paths[0].first), paths[0].second, style);
-    } else if (paths.size() > 1) {
-        notes_.add("opened paths of several subpaths as groups of paths (holes are filled)");
-        const ArtId g = doc_.newArt(ai::ArtType::Group, ai::PaintOrder::InsideOnTop, parent);
-        describe(g, n, scope, ctx.style, true);
-        for (auto& [segments, closed] : paths) {
-            const ArtId p = doc_.newArt(ai::ArtType::Path, ai::PaintOrder::InsideOnTop, g);
-            doc_.setSegments(p, std::move(segments));
-            doc_.setClosed(p, closed);
-            doc_.setPathStyle(p, style);
-        }
+        id = makePath(parent, std::move(paths[0].first), paths[0].second, style);
+    } else {
+        id = doc_.newArt(ai::ArtType::CompoundPath, ai::PaintOrder::InsideOnTop, parent);
+        // Subpaths front to back as the path data gives them back to front.
+        for (auto& [segments, closed] : paths)
+            makePath(id, std::move(segments), closed, style);
     }
+    describe(id, n, scope, ctx.style, true);
+    keep(id, n, ctx, true);
 }
 
-void Reader::makePath(ArtId parent, pugi::xml_node n, const Scope& scope, const Style& style,
-                      std::vector<ai::PathSegment> segments, bool closed, const ai::PathStyle& ps) {
+std::optional<ai::RealRect> Reader::drawnBounds(pugi::xml_node n, const Matrix& ctm,
+                                                int depth) const {
+    if (depth > 16)
+        return std::nullopt;
+    const std::string_view name = split(n.name()).local;
+    Matrix m = ctm * parseTransform(value(n, "transform")).value_or(Matrix{});
+    std::optional<ai::RealRect> box;
+    auto add = [&](Vec2 p) {
+        const Vec2 q = apply(m, p);
+        if (finite(q))
+            widen(box, {static_cast<ai::Real>(q.x), static_cast<ai::Real>(q.y),
+                        static_cast<ai::Real>(q.x), static_cast<ai::Real>(q.y)});
+    };
+    if (name == "use") {
+        std::string href = value(n, "xlink:href");
+        if (href.empty())
+            href = value(n, "href");
+        auto it = href.size() > 1 && href[0] == '#' ? ids_.find(href.substr(1)) : ids_.end();
+        if (it == ids_.end())
+            return std::nullopt;
+        m = m * Matrix{1,
+                       0,
+                       0,
+                       1,
+                       length(n, "x", viewport_.x).value_or(0),
+                       length(n, "y", viewport_.y).value_or(0)};
+        return drawnBounds(it->second, m, depth + 1);
+    }
+    if (name == "image" || name == "foreignObject" || name == "svg") {
+        const double x = length(n, "x", viewport_.x).value_or(0);
+        const double y = length(n, "y", viewport_.y).value_or(0);
+        const double w = length(n, "width", viewport_.x).value_or(0);
+        const double h = length(n, "height", viewport_.y).value_or(0);
+        if (w > 0 && h > 0) {
+            for (Vec2 p : {Vec2{x, y}, Vec2{x + w, y}, Vec2{x, y + h}, Vec2{x + w, y + h}})
+                add(p);
+            return box;
+        }
+    }
+    for (const Subpath& s : outline(n, name, nullptr))
+        for (const Node& node : s.nodes)
+            for (Vec2 p : {node.p, node.in, node.out})
+                add(p);
+    for (pugi::xml_node c : n.children())
+        if (c.type() == pugi::node_element)
+            if (std::optional<ai::RealRect> r = drawnBounds(c, m, depth + 1))
+                widen(box, *r);
+    return box;
+}
+
+ArtId Reader::makePath(ArtId parent, std::vector<ai::PathSegment> segments, bool closed,
+                       const ai::PathStyle& ps) {
     const ArtId p = doc_.newArt(ai::ArtType::Path, ai::PaintOrder::InsideOnTop, parent);
     doc_.setSegments(p, std::move(segments));
     doc_.setClosed(p, closed);
     doc_.setPathStyle(p, ps);
-    describe(p, n, scope, style, true);
+    return p;
 }
 
 // The colour a paint shows; nothing for none.
@@ -143,13 +213,9 @@ std::optional<Rgb> Reader::paintColor(const Paint& paint, const Style& style) {
     if (it == ids_.end())
         return fallback();
     const std::string_view target = split(it->second.name()).local;
-    if (target == "linearGradient" || target == "radialGradient") {
-        notes_.add("painted gradients with their first colour");
+    if (target == "linearGradient" || target == "radialGradient")
         if (std::optional<Rgb> first = firstStop(it->second, 0))
             return first;
-    } else if (target == "pattern") {
-        notes_.add("painted patterns with their fallback colour or none");
-    }
     return fallback();
 }
 

@@ -5,10 +5,11 @@ namespace platform::svg {
 // --- The page.
 
 void Reader::mapRoot(pugi::xml_node root) {
+    const std::string widthText = value(root, "width"), heightText = value(root, "height");
     std::vector<double> box = parseNumbers(value(root, "viewBox"));
     const bool hasBox = box.size() == 4 && box[2] > 0 && box[3] > 0;
-    std::optional<double> width = parseLength(value(root, "width"));
-    std::optional<double> height = parseLength(value(root, "height"));
+    std::optional<double> width = parseLength(widthText);
+    std::optional<double> height = parseLength(heightText);
     if (width && !(*width > 0))
         width.reset();
     if (height && !(*height > 0))
@@ -26,7 +27,17 @@ void Reader::mapRoot(pugi::xml_node root) {
     viewport_ = hasBox ? Vec2{box[2], box[3]} : Vec2{width.value_or(kArtboardWidth), pageHeight_};
     root_ = Matrix{1, 0, 0, -1, 0, pageHeight_} * Matrix{sx, 0, 0, sy, 0, 0} *
             Matrix{1, 0, 0, 1, -x0, -y0};
-    ownMapping_ = sx == 1 && sy == 1 && x0 == 0 && y0 == 0;
+
+    Page page;
+    page.width = width ? *width : hasBox ? box[2] : kArtboardWidth;
+    page.height = pageHeight_;
+    page.unit = width ? lengthUnit(widthText) : "";
+    page.viewBox.reset();
+    if (hasBox)
+        page.viewBox = std::array<double, 4>{box[0], box[1], box[2], box[3]};
+    page.userSpace = toArray(root_);
+    page.root = source(root, root_, root_, false);
+    page_ = std::move(page);
 }
 
 // --- Groups and layers.
@@ -34,21 +45,32 @@ void Reader::mapRoot(pugi::xml_node root) {
 void Reader::group(pugi::xml_node n, ArtId parent, const Context& ctx) {
     const ArtId g = doc_.newArt(ai::ArtType::Group, ai::PaintOrder::InsideOnTop, parent);
     describe(g, n, *ctx.scope, ctx.style, false);
-    for (pugi::xml_node c : n.children())
-        if (c.type() == pugi::node_element)
-            element(c, g, ctx);
+    const std::string_view name = local(n, *ctx.scope);
+    if (name == "switch") {
+        chooseChild(n, g, ctx);
+    } else {
+        for (pugi::xml_node c : n.children())
+            if (c.type() == pugi::node_element)
+                element(c, g, ctx);
+    }
+    keep(g, n, ctx, false);
 }
 
-// A switch draws its first child meant for every reader.
+// A switch draws its first child meant for every reader; the others are
+// kept as they are, drawing nothing.
 void Reader::chooseChild(pugi::xml_node n, ArtId parent, const Context& ctx) {
+    bool chosen = false;
     for (pugi::xml_node c : n.children()) {
-        if (c.type() != pugi::node_element || !c.attribute("requiredExtensions").empty())
+        if (c.type() != pugi::node_element)
             continue;
         Scope s(c, ctx.scope);
-        if (local(c, s) == "foreignObject")
+        if (chosen || !c.attribute("requiredExtensions").empty() ||
+            local(c, s) == "foreignObject" || local(c, s).empty()) {
+            foreign(c, parent, ctx, false);
             continue;
+        }
         element(c, parent, ctx);
-        return;
+        chosen = true;
     }
 }
 
@@ -64,12 +86,13 @@ void Reader::layer(pugi::xml_node n, const Context& ctx) {
     inner.style = computeStyle(n, ctx.style, "g");
     std::optional<Matrix> m = parseTransform(value(n, "transform"));
     inner.ctm = ctx.ctm * m.value_or(Matrix{});
-    inner.transformed = ctx.transformed || !(m.value_or(Matrix{}) == Matrix{});
+    inner.outer = ctx.ctm;
     inner.preserveSpace = ctx.preserveSpace;
     const ArtId group = doc_.layer(id).group;
     for (pugi::xml_node c : n.children())
         if (c.type() == pugi::node_element)
             element(c, group, inner);
+    doc_.setSource(group, source(n, ctx.ctm, inner.ctm, false));
 
     savedLayerColor(n, scope, id);
     const std::optional<std::string> insensitive = attribute(n, scope, kSodipodiNs, "insensitive");
@@ -86,7 +109,7 @@ void Reader::settings(pugi::xml_node root, const Scope& scope) {
             continue;
         Scope s(c, &scope);
         const QName q = split(c.name());
-        if (expand(s.uri(q.prefix)) == kSodipodiNs && q.local == "namedview") {
+        if (s.uri(q.prefix) == kSodipodiNs && q.local == "namedview") {
             if (std::optional<std::string> current =
                     attribute(c, s, kInkscapeNs, "current-layer")) {
                 auto it = layerIds_.find(*current);
@@ -99,7 +122,7 @@ void Reader::settings(pugi::xml_node root, const Scope& scope) {
         for (pugi::xml_node m : c.children()) {
             Scope ms(m, &s);
             const QName mq = split(m.name());
-            if (m.type() == pugi::node_element && expand(ms.uri(mq.prefix)) == kOvrNamespace &&
+            if (m.type() == pugi::node_element && ms.uri(mq.prefix) == kOvrNamespace &&
                 mq.local == "current-path-style") {
                 const Style style = computeStyle(m, Style{}, {});
                 doc_.setCurrentPathStyle(pathStyle(m, ms, style, 1));

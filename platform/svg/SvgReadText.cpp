@@ -96,16 +96,34 @@ void Reader::text(pugi::xml_node n, ArtId parent, const Context& ctx) {
     const double scale = lengthScale(ctx.ctm);
     const double size = s.fontSize * scale;
     if (!finite(anchor) || !std::isfinite(static_cast<ai::Real>(size))) {
-        notes_.add("skipped shapes with coordinates out of range");
+        foreign(n, parent, ctx, true, "shapes with coordinates out of range");
         return;
     }
     // Point text stays upright: only a scale the same both ways (and the
-    // page's flip) keeps its look.
+    // page's flip) keeps its look. The file keeps the rest.
+    Context here = ctx;
     const Matrix& m = ctx.ctm;
     const double tolerance = 1e-9 * scale;
     if (std::abs(m.b) > tolerance || std::abs(m.c) > tolerance || std::abs(m.a + m.d) > tolerance ||
         !(m.a > 0))
-        notes_.add("texts lost their rotation, skew, stretch or mirroring");
+        here.kept.push_back("the rotation, skew, stretch or mirroring of texts");
+    std::string lost;
+    // One part (Inkscape's line) shows as one string; several, or text on
+    // a path, only as the file has them.
+    int parts = 0;
+    for (pugi::xml_node c = n.first_child(); c && parts < 2; c = c.next_sibling())
+        if (c.type() == pugi::node_element)
+            parts += split(c.name()).local == "textPath" || c.find_child([](pugi::xml_node g) {
+                return g.type() == pugi::node_element;
+            })
+                         ? 2
+                         : 1;
+    if (parts >= 2) {
+        here.kept.push_back("the parts of texts (<tspan>)");
+        lost = "the parts of a text (<tspan>)";
+    }
+    for (std::size_t i = ctx.kept.size(); i < here.kept.size(); ++i)
+        notes_.add("kept as in the file, not editable: " + here.kept[i]);
 
     TextData t;
     t.contents = shownText;
@@ -132,6 +150,7 @@ void Reader::text(pugi::xml_node n, ArtId parent, const Context& ctx) {
     doc_.setCharStyle(id, t.chars);
     doc_.setParaStyle(id, t.para);
     describe(id, n, scope, ctx.style, true);
+    keep(id, n, here, true, std::move(lost));
 }
 
 } // namespace platform::svg

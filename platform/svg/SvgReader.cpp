@@ -1,9 +1,13 @@
 #include "platform/svg/SvgReader.h"
 
+#include "platform/svg/Gzip.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <map>
+#include <sstream>
 
 namespace platform {
 
@@ -62,8 +66,10 @@ namespace {
 
 // The general entities a document type declares (exports of some editors
 // name the SVG namespace through one).
-std::map<std::string, std::string, std::less<>> entitiesOf(const pugi::xml_document& xml) {
-    std::map<std::string, std::string, std::less<>> out;
+using Entities = std::map<std::string, std::string, std::less<>>;
+
+Entities entitiesOf(const pugi::xml_document& xml) {
+    Entities out;
     for (pugi::xml_node n : xml.children()) {
         if (n.type() != pugi::node_doctype)
             continue;
@@ -89,6 +95,24 @@ std::map<std::string, std::string, std::less<>> entitiesOf(const pugi::xml_docum
             if (end == std::string_view::npos)
                 break;
             out.emplace(std::move(name), std::string(s.substr(i + 1, end - i - 1)));
+        }
+    }
+    return out;
+}
+
+std::string expanded(std::string_view v, const Entities& entities) {
+    if (v.find('&') == std::string_view::npos)
+        return std::string(v);
+    std::string out;
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        const std::size_t end = v[i] == '&' ? v.find(';', i) : std::string_view::npos;
+        auto it = end == std::string_view::npos ? entities.end()
+                                                : entities.find(v.substr(i + 1, end - i - 1));
+        if (it == entities.end()) {
+            out += v[i];
+        } else {
+            out += it->second;
+            i = end;
         }
     }
     return out;
@@ -133,8 +157,30 @@ bool isNonRendering(std::string_view local) {
 
 } // namespace
 
-Reader::Reader(const pugi::xml_document& xml, Document& doc, const FontCatalog& fonts)
-    : doc_(doc), fonts_(fonts), entities_(entitiesOf(xml)) {
+void expandEntities(pugi::xml_document& xml) {
+    const Entities entities = entitiesOf(xml);
+    if (entities.empty())
+        return;
+    std::vector<pugi::xml_node> pending{xml.document_element()};
+    while (!pending.empty()) {
+        pugi::xml_node n = pending.back();
+        pending.pop_back();
+        for (pugi::xml_attribute a : n.attributes())
+            a.set_value(expanded(a.value(), entities).c_str());
+        if (n.type() == pugi::node_pcdata || n.type() == pugi::node_cdata)
+            n.set_value(expanded(n.value(), entities).c_str());
+        for (pugi::xml_node c : n.children())
+            pending.push_back(c);
+    }
+}
+
+std::string markup(pugi::xml_node n) {
+    std::ostringstream out;
+    n.print(out, "", pugi::format_raw, pugi::encoding_utf8);
+    return out.str();
+}
+
+Reader::Reader(Document& doc, const FontCatalog& fonts) : doc_(doc), fonts_(fonts) {
     for (const FontEntry& f : fonts.fonts())
         faces_.push_back(splitFontName(f.fullName));
 }
@@ -145,7 +191,7 @@ void Reader::read(pugi::xml_node root, const Scope& scope) {
     index(root, scope, 0);
     Context ctx;
     ctx.scope = &scope;
-    ctx.ctm = root_;
+    ctx.ctm = ctx.outer = root_;
     ctx.style = computeStyle(root, Style{}, "svg");
     ctx.preserveSpace = value(root, "xml:space") == "preserve";
 
@@ -153,22 +199,41 @@ void Reader::read(pugi::xml_node root, const Scope& scope) {
         Scope s(n, &scope);
         return local(n, s) == "g" && attribute(n, s, kInkscapeNs, "groupmode") == "layer";
     };
+    // What draws nothing at the root is kept beside the layers; the host's
+    // own settings are read again.
+    auto aside = [&](pugi::xml_node n) {
+        Scope s(n, &scope);
+        const QName q = split(n.name());
+        if (s.uri(q.prefix) == kSodipodiNs && q.local == "namedview") {
+            page_.namedView = markup(n);
+            return true;
+        }
+        const std::string_view name = local(n, s);
+        if (name == "metadata" && n.find_child([&](pugi::xml_node m) {
+                return split(m.name()).local == "current-path-style";
+            }))
+            return true;
+        if (name.empty() || isNonRendering(name)) {
+            page_.prologue.push_back(markup(n));
+            return true;
+        }
+        return false;
+    };
     const LayerId first = doc_.layerAt(0).id;
     bool layered = false;
     for (pugi::xml_node n : root.children())
         layered = layered || (n.type() == pugi::node_element && isLayer(n));
     ArtId loose = ArtId::None; // the layer of art outside layers, in paint order
     for (pugi::xml_node n : root.children()) {
-        if (n.type() != pugi::node_element)
+        if (n.type() != pugi::node_element || aside(n))
             continue;
-        Scope s(n, &scope);
         if (!layered) {
             element(n, doc_.layer(first).group, ctx);
         } else if (isLayer(n)) {
             loose = ArtId::None;
             layer(n, ctx);
         } else {
-            if (loose == ArtId::None && isDrawable(local(n, s)))
+            if (loose == ArtId::None)
                 loose = doc_.layer(doc_.newLayer(0)).group;
             element(n, loose, ctx);
         }
@@ -176,30 +241,13 @@ void Reader::read(pugi::xml_node root, const Scope& scope) {
     if (layered)
         doc_.deleteLayer(first);
     settings(root, scope);
+    doc_.setPage(std::move(page_));
 }
 
 // --- Attributes.
 
-std::string Reader::expand(std::string_view v) const {
-    if (entities_.empty() || v.find('&') == std::string_view::npos)
-        return std::string(v);
-    std::string out;
-    for (std::size_t i = 0; i < v.size(); ++i) {
-        const std::size_t end = v[i] == '&' ? v.find(';', i) : std::string_view::npos;
-        auto it = end == std::string_view::npos ? entities_.end()
-                                                : entities_.find(v.substr(i + 1, end - i - 1));
-        if (it == entities_.end()) {
-            out += v[i];
-        } else {
-            out += it->second;
-            i = end;
-        }
-    }
-    return out;
-}
-
 std::string Reader::value(pugi::xml_node n, const char* name) const {
-    return expand(n.attribute(name).value());
+    return n.attribute(name).value();
 }
 
 std::optional<std::string> Reader::attribute(pugi::xml_node n, const Scope& scope,
@@ -207,8 +255,8 @@ std::optional<std::string> Reader::attribute(pugi::xml_node n, const Scope& scop
     for (pugi::xml_attribute a : n.attributes()) {
         QName q = split(a.name());
         if (!q.prefix.empty() && q.prefix != "xmlns" && q.local == name &&
-            expand(scope.uri(q.prefix)) == ns)
-            return expand(a.value());
+            scope.uri(q.prefix) == ns)
+            return std::string(a.value());
     }
     return std::nullopt;
 }
@@ -220,7 +268,7 @@ std::optional<std::string> Reader::ovr(pugi::xml_node n, const Scope& scope,
 
 std::string_view Reader::local(pugi::xml_node n, const Scope& scope) const {
     QName q = split(n.name());
-    return expand(scope.uri(q.prefix)) == kSvgNs ? q.local : std::string_view{};
+    return scope.uri(q.prefix) == kSvgNs ? q.local : std::string_view{};
 }
 
 std::optional<double> Reader::length(pugi::xml_node n, const char* name, double percent) const {
@@ -252,7 +300,7 @@ Style Reader::computeStyle(pugi::xml_node n, const Style& parent, std::string_vi
     Style s = parent.inherited();
     for (pugi::xml_attribute a : n.attributes())
         if (isPresentationAttribute(a.name()))
-            applyProperty(s, parent, a.name(), expand(a.value()));
+            applyProperty(s, parent, a.name(), a.value());
     if (!sheet_.empty())
         for (const StyleSheet::Declarations* d :
              sheet_.matching(name, value(n, "id"), value(n, "class")))
@@ -268,56 +316,120 @@ Style Reader::computeStyle(pugi::xml_node n, const Style& parent, std::string_vi
 void Reader::element(pugi::xml_node n, ArtId parent, const Context& ctx) {
     Scope scope(n, ctx.scope);
     const std::string_view name = local(n, scope);
-    if (name.empty() || isNonRendering(name))
-        return;
-    if (ctx.depth >= kMaxDepth) {
-        notes_.add("skipped elements nested too deeply");
-        return;
-    }
-    if (name == "image" || name == "use" || name == "foreignObject") {
-        const char* what = name == "image" ? "images"
-                           : name == "use" ? "clones"
-                                           : "foreign objects";
-        notes_.add("skipped " + std::string(what) + " (<" + std::string(name) + ">)");
-        return;
-    }
-    if (!isDrawable(name)) {
-        notes_.add("skipped <" + std::string(name) + "> elements");
+    if (ctx.depth >= kMaxDepth || name.empty() || isNonRendering(name) || !isDrawable(name)) {
+        Context here = ctx;
+        here.scope = &scope;
+        foreign(n, parent, here, !name.empty() && !isNonRendering(name));
         return;
     }
     Context inner;
     inner.scope = &scope;
     inner.depth = ctx.depth + 1;
+    inner.outer = ctx.ctm;
     inner.style = computeStyle(n, ctx.style, name);
     for (const std::string& effect : inner.style.effects)
-        notes_.add(effect == "clip-path" ? "ignored clipping paths (clip-path)"
-                   : effect == "mask"    ? "ignored masks (mask)"
-                   : effect == "filter"  ? "ignored filters (filter)"
-                                         : "ignored markers (marker)");
+        inner.kept.push_back(effect == "clip-path" ? "clipping paths (clip-path)"
+                             : effect == "mask"    ? "masks (mask)"
+                             : effect == "filter"  ? "filters (filter)"
+                                                   : "markers (marker)");
+    if (inner.style.opacity < 1)
+        inner.kept.push_back("opacity");
+    const bool leaf = name != "g" && name != "a" && name != "svg" && name != "switch";
+    if (leaf) {
+        if (inner.style.fillOpacity < 1 || inner.style.strokeOpacity < 1)
+            inner.kept.push_back("fill and stroke opacity");
+        for (const Paint* p : {&inner.style.fill, &inner.style.stroke}) {
+            if (p->kind != Paint::Kind::Url)
+                continue;
+            auto it = ids_.find(p->id);
+            const std::string_view target = it == ids_.end() ? "" : split(it->second.name()).local;
+            if (target == "linearGradient" || target == "radialGradient")
+                inner.kept.push_back("gradients");
+            else if (target == "pattern")
+                inner.kept.push_back("patterns");
+        }
+    }
     std::optional<Matrix> m = parseTransform(value(n, "transform"));
     if (!m)
         notes_.add("ignored transforms that do not parse");
     Matrix local = m.value_or(Matrix{});
-    if (name == "svg")
+    if (name == "svg") {
         local = local * Matrix{1,
                                0,
                                0,
                                1,
                                length(n, "x", viewport_.x).value_or(0),
                                length(n, "y", viewport_.y).value_or(0)};
+        if (!n.attribute("viewBox").empty() || !n.attribute("width").empty() ||
+            !n.attribute("height").empty())
+            inner.kept.push_back("nested viewports (<svg>)");
+    }
     inner.ctm = ctx.ctm * local;
-    inner.transformed = ctx.transformed || !(local == Matrix{});
     const std::string space = value(n, "xml:space");
     inner.preserveSpace = space.empty() ? ctx.preserveSpace : space == "preserve";
+    for (const std::string& what : inner.kept)
+        notes_.add("kept as in the file, not editable: " + what);
 
     if (name == "text")
         text(n, parent, inner);
-    else if (name == "g" || name == "a" || name == "svg")
+    else if (name == "g" || name == "a" || name == "svg" || name == "switch")
         group(n, parent, inner);
-    else if (name == "switch")
-        chooseChild(n, parent, inner);
     else
         shape(n, name, parent, inner);
+}
+
+void Reader::foreign(pugi::xml_node n, ArtId parent, const Context& ctx, bool draws,
+                     const std::string& why) {
+    const QName q = split(n.name());
+    const std::string kind(local(n, *ctx.scope).empty() ? n.name() : q.local);
+    if (draws) {
+        const std::string_view what = kind == "image"           ? "images"
+                                      : kind == "use"           ? "clones"
+                                      : kind == "foreignObject" ? "foreign objects"
+                                                                : "elements";
+        notes_.add("kept as in the file, not editable: " +
+                   (why.empty() ? std::string(what) + " (<" + kind + ">)" : why));
+    }
+    const ArtId id = doc_.newForeign(ai::PaintOrder::InsideOnTop, parent, kind,
+                                     draws ? drawnBounds(n, ctx.ctm, 0) : std::nullopt);
+    describe(id, n, *ctx.scope, ctx.style, true);
+    std::shared_ptr<SourceElement> s = source(n, ctx.ctm, ctx.ctm, true);
+    s->drawnByHost = !draws;
+    doc_.setSource(id, std::move(s));
+}
+
+std::shared_ptr<SourceElement> Reader::source(pugi::xml_node n, const Matrix& outer,
+                                              const Matrix& inside, bool whole) const {
+    auto s = std::make_shared<SourceElement>();
+    s->name = n.name();
+    for (pugi::xml_attribute a : n.attributes())
+        s->attributes.emplace_back(a.name(), a.value());
+    if (whole)
+        s->markup = markup(n);
+    s->outer = toArray(outer);
+    s->inside = toArray(inside);
+    return s;
+}
+
+void Reader::keep(ArtId id, pugi::xml_node n, const Context& ctx, bool whole, std::string lost) {
+    std::shared_ptr<SourceElement> s = source(n, ctx.outer, ctx.ctm, whole);
+    s->drawnByHost = ctx.kept.empty();
+    s->lostWhenChanged = std::move(lost);
+    s->paintServer = std::find(ctx.kept.begin(), ctx.kept.end(), "gradients") != ctx.kept.end() ||
+                     std::find(ctx.kept.begin(), ctx.kept.end(), "patterns") != ctx.kept.end();
+    const Art& a = doc_.art(id);
+    if (a.type == ai::ArtType::Path)
+        s->pathStyle = a.path.style;
+    else if (a.type == ai::ArtType::CompoundPath && a.firstChild != ArtId::None)
+        s->pathStyle = doc_.path(a.firstChild).style;
+    else if (a.type == ai::ArtType::Text) {
+        s->charStyle = a.text.chars;
+        s->paraStyle = a.text.para;
+    }
+    if (a.type == ai::ArtType::CompoundPath)
+        for (ArtId c : doc_.children(id))
+            doc_.setSource(c, s);
+    doc_.setSource(id, std::move(s));
 }
 
 } // namespace svg
@@ -330,12 +442,44 @@ SvgOpened refused(const std::string& fileName, const std::string& reason) {
     return out;
 }
 
+// What binary data that is not SVG seems to be, by its first bytes.
+std::string binaryKind(std::string_view text) {
+    struct Magic {
+        std::string_view bytes, kind;
+    };
+    static constexpr Magic kMagic[] = {{"\x89PNG", "a PNG image"},
+                                       {"\xFF\xD8\xFF", "a JPEG image"},
+                                       {"GIF8", "a GIF image"},
+                                       {"%PDF", "a PDF document"},
+                                       {"PK\x03\x04", "a ZIP archive"}};
+    for (const Magic& m : kMagic)
+        if (text.substr(0, m.bytes.size()) == m.bytes)
+            return std::string(m.kind);
+    if (text.substr(0, 4096).find('\0') != std::string_view::npos)
+        return "binary data, not text";
+    return "";
+}
+
+// Larger SVG files are not opened: what a gzip stream may grow to.
+constexpr std::size_t kMaxUncompressed = std::size_t{1} << 30;
+
 } // namespace
 
 SvgOpened readSvg(std::string_view text, const std::string& fileName, const TextMeasurer& measurer,
                   const FontCatalog& fonts, std::uint32_t serial) {
+    std::string uncompressed;
+    if (svg::isGzip(text)) {
+        std::string error;
+        std::optional<std::string> inflated = svg::gunzip(text, kMaxUncompressed, error);
+        if (!inflated)
+            return refused(fileName, "not an SVG document: it " + error);
+        uncompressed = std::move(*inflated);
+        text = uncompressed;
+    }
     if (text.find_first_not_of(" \t\r\n") == std::string_view::npos)
         return refused(fileName, "the file is empty");
+    if (const std::string kind = binaryKind(text); !kind.empty())
+        return refused(fileName, "not an SVG document: it is " + kind);
     pugi::xml_document xml;
     const pugi::xml_parse_result parsed =
         xml.load_buffer(text.data(), text.size(),
@@ -353,15 +497,21 @@ SvgOpened readSvg(std::string_view text, const std::string& fileName, const Text
                                      ", column " + std::to_string(column) + ": " +
                                      parsed.description());
     }
-    const pugi::xml_node root = xml.document_element();
-    const svg::Scope scope(root, nullptr);
+    svg::expandEntities(xml);
+    pugi::xml_node root = xml.document_element();
     if (svg::split(root.name()).local != "svg")
         return refused(fileName, "not an SVG document: the root element is <" +
                                      std::string(root.name()) + ">");
+    // An <svg> root without a namespace is SVG, as librsvg and Inkscape take it.
+    if (std::string_view(root.name()) == "svg" && root.attribute("xmlns").empty())
+        root.prepend_attribute("xmlns") = std::string(svg::kSvgNs).c_str();
+    const svg::Scope scope(root, nullptr);
     Document doc(measurer, serial);
-    svg::Reader reader(xml, doc, fonts);
+    svg::Reader reader(doc, fonts);
     if (!reader.isSvg(root, scope))
-        return refused(fileName, "not an SVG document: <svg> is not in the SVG namespace");
+        return refused(fileName,
+                       "not an SVG document: <svg> is not in the SVG namespace but in \"" +
+                           std::string(scope.uri(svg::split(root.name()).prefix)) + "\"");
     try {
         reader.read(root, scope);
     } catch (const ai::Error& e) {

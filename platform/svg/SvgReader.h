@@ -17,7 +17,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -62,12 +62,17 @@ QName split(std::string_view name);
 // What an element inherits from the elements around it.
 struct Context {
     const Scope* scope = nullptr;
-    Style style;              // the parent's computed style
-    Matrix ctm;               // user units to document points
-    bool transformed = false; // a transform on the way from the root
+    Style style;  // the parent's computed style
+    Matrix ctm;   // user units to document points
+    Matrix outer; // the same for the parent's content
     bool preserveSpace = false;
     int depth = 0;
+    // What of this element the host does not draw as the file does.
+    std::vector<std::string> kept;
 };
+
+// The element as XML, exactly as it stands in the tree.
+std::string markup(pugi::xml_node n);
 
 inline ai::RealPoint toPoint(Vec2 v) {
     return {static_cast<ai::Real>(v.x), static_cast<ai::Real>(v.y)};
@@ -82,7 +87,8 @@ ai::Color rgbColor(const Rgb& c);
 
 class Reader {
 public:
-    Reader(const pugi::xml_document& xml, Document& doc, const FontCatalog& fonts);
+    // Entities of the document type are expanded before (expandEntities).
+    Reader(Document& doc, const FontCatalog& fonts);
 
     std::vector<std::string> warnings() const { return notes_.lines(); }
     bool isSvg(pugi::xml_node n, const Scope& scope) const { return !local(n, scope).empty(); }
@@ -92,7 +98,6 @@ public:
 
 private:
     // --- Attributes and styles (SvgReader.cpp).
-    std::string expand(std::string_view v) const;
     std::string value(pugi::xml_node n, const char* name) const;
     std::optional<std::string> attribute(pugi::xml_node n, const Scope& scope, std::string_view ns,
                                          std::string_view name) const;
@@ -103,6 +108,16 @@ private:
     void index(pugi::xml_node n, const Scope& around, int depth);
     Style computeStyle(pugi::xml_node n, const Style& parent, std::string_view name) const;
     void element(pugi::xml_node n, ArtId parent, const Context& ctx);
+    // What the host keeps without editing it; `draws`: whether it shows
+    // something on the page (a warning names it, or `why`).
+    void foreign(pugi::xml_node n, ArtId parent, const Context& ctx, bool draws,
+                 const std::string& why = {});
+    // Roughly where an element draws, for foreign art.
+    std::optional<ai::RealRect> drawnBounds(pugi::xml_node n, const Matrix& ctm, int depth) const;
+    std::shared_ptr<SourceElement> source(pugi::xml_node n, const Matrix& outer,
+                                          const Matrix& inside, bool whole) const;
+    // Gives the art its source: `whole` for leaves, written back whole.
+    void keep(ArtId id, pugi::xml_node n, const Context& ctx, bool whole, std::string lost = {});
 
     // --- Structure (SvgReadStructure.cpp).
     void mapRoot(pugi::xml_node root);
@@ -113,8 +128,9 @@ private:
 
     // --- Shapes, paths and paint (SvgReadShapes.cpp).
     void shape(pugi::xml_node n, std::string_view name, ArtId parent, const Context& ctx);
-    void makePath(ArtId parent, pugi::xml_node n, const Scope& scope, const Style& style,
-                  std::vector<ai::PathSegment> segments, bool closed, const ai::PathStyle& ps);
+    std::vector<Subpath> outline(pugi::xml_node n, std::string_view name, bool* error) const;
+    ArtId makePath(ArtId parent, std::vector<ai::PathSegment> segments, bool closed,
+                   const ai::PathStyle& ps);
     std::optional<Rgb> paintColor(const Paint& paint, const Style& style);
     std::optional<Rgb> firstStop(pugi::xml_node gradient, int depth) const;
     ai::PathStyle pathStyle(pugi::xml_node n, const Scope& scope, const Style& s, double scale);
@@ -151,16 +167,20 @@ private:
 
     Document& doc_;
     const FontCatalog& fonts_;
-    std::map<std::string, std::string, std::less<>> entities_;
     std::vector<FontFace> faces_;
     Notes notes_;
     StyleSheet sheet_;
     std::unordered_map<std::string, pugi::xml_node> ids_;
     std::unordered_map<std::string, LayerId> layerIds_;
     Matrix root_;
-    bool ownMapping_ = true;
     double pageHeight_ = kArtboardHeight;
     Vec2 viewport_{kArtboardWidth, kArtboardHeight};
+    Page page_;
 };
+
+// Replaces the general entities the document type declares by their text in
+// every attribute and text of the tree (exports of some editors name the SVG
+// namespace through one), so that what is kept is written back as it reads.
+void expandEntities(pugi::xml_document& xml);
 
 } // namespace platform::svg

@@ -295,11 +295,17 @@ bool sameFamily(std::string_view a, std::string_view b) {
 }
 
 std::string pathData(const std::vector<ai::PathSegment>& segments, bool closed, double pageHeight) {
+    return pathData(segments, closed, Matrix{1, 0, 0, -1, 0, pageHeight});
+}
+
+std::string pathData(const std::vector<ai::PathSegment>& segments, bool closed,
+                     const Matrix& toLocal) {
     std::string d;
     auto point = [&](ai::RealPoint p) {
-        d += number(p.h);
+        const Vec2 local = apply(toLocal, {p.h, p.v});
+        d += number(local.x);
         d += ' ';
-        d += number(pageHeight - double(p.v));
+        d += number(local.y);
     };
     auto curve = [&](const ai::PathSegment& from, const ai::PathSegment& to) {
         if (from.out == from.p && to.in == to.p) {
@@ -340,6 +346,44 @@ Vec2 apply(const Matrix& m, Vec2 p) {
 
 double lengthScale(const Matrix& m) {
     return std::sqrt(std::abs(m.a * m.d - m.b * m.c));
+}
+
+std::optional<Matrix> inverse(const Matrix& m) {
+    const double det = m.a * m.d - m.b * m.c;
+    if (det == 0 || !std::isfinite(det))
+        return std::nullopt;
+    return Matrix{m.d / det,
+                  -m.b / det,
+                  -m.c / det,
+                  m.a / det,
+                  (m.c * m.f - m.d * m.e) / det,
+                  (m.b * m.e - m.a * m.f) / det};
+}
+
+bool nearlyEqual(const Matrix& a, const Matrix& b) {
+    const double x[] = {a.a, a.b, a.c, a.d, a.e, a.f}, y[] = {b.a, b.b, b.c, b.d, b.e, b.f};
+    double largest = 1;
+    for (int i = 0; i < 6; ++i)
+        largest = std::max({largest, std::abs(x[i]), std::abs(y[i])});
+    for (int i = 0; i < 6; ++i)
+        if (!(std::abs(x[i] - y[i]) <= 1e-9 * largest))
+            return false;
+    return true;
+}
+
+std::array<double, 6> toArray(const Matrix& m) {
+    return {m.a, m.b, m.c, m.d, m.e, m.f};
+}
+
+Matrix toMatrix(const std::array<double, 6>& a) {
+    return {a[0], a[1], a[2], a[3], a[4], a[5]};
+}
+
+std::string transformText(const Matrix& m) {
+    char text[200];
+    std::snprintf(text, sizeof text, "matrix(%.17g %.17g %.17g %.17g %.17g %.17g)", m.a, m.b, m.c,
+                  m.d, m.e, m.f);
+    return text;
 }
 
 } // namespace platform::svg

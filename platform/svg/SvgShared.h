@@ -64,6 +64,10 @@ bool sameFamily(std::string_view a, std::string_view b); // ASCII case ignored
 // The path data of a document path on a page of this height (y downwards):
 // straight lines as L, curves as C, the closing straight line as Z alone.
 std::string pathData(const std::vector<ai::PathSegment>& segments, bool closed, double pageHeight);
+struct Matrix;
+// The same in any user space: `toLocal` maps document points into it.
+std::string pathData(const std::vector<ai::PathSegment>& segments, bool closed,
+                     const Matrix& toLocal);
 
 // x' = a·x + c·y + e, y' = b·x + d·y + f.
 struct Matrix {
@@ -78,5 +82,13 @@ Matrix operator*(const Matrix& outer, const Matrix& inner); // inner applied fir
 Vec2 apply(const Matrix& m, Vec2 p);
 // How much the matrix scales lengths (the root of its determinant's size).
 double lengthScale(const Matrix& m);
+// The inverse; nullopt for a matrix that flattens the plane.
+std::optional<Matrix> inverse(const Matrix& m);
+// Equal but for rounding: each term within 1e-9 of the largest.
+bool nearlyEqual(const Matrix& a, const Matrix& b);
+std::array<double, 6> toArray(const Matrix& m);
+Matrix toMatrix(const std::array<double, 6>& a);
+// The matrix as a transform attribute.
+std::string transformText(const Matrix& m);
 
 } // namespace platform::svg

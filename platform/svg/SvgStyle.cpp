@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdint>
 
 namespace platform::svg {
@@ -345,14 +346,36 @@ std::optional<Rgb> parseColor(std::string_view text) {
     return std::nullopt;
 }
 
+namespace {
+
+struct Unit {
+    std::string_view name;
+    double points;
+};
+constexpr Unit kUnits[] = {{"px", 1},         {"pt", 1},         {"pc", 12},
+                           {"mm", 72 / 25.4}, {"cm", 72 / 2.54}, {"in", 72}};
+
+} // namespace
+
+std::string lengthUnit(std::string_view text) {
+    text = trim(text);
+    const std::string t = lower(text);
+    for (const Unit& u : kUnits)
+        if (t.size() > u.name.size() && t.ends_with(u.name) &&
+            parseDouble(text.substr(0, text.size() - u.name.size())))
+            return std::string(u.name);
+    return "";
+}
+
+double unitPoints(std::string_view unit) {
+    for (const Unit& u : kUnits)
+        if (u.name == unit)
+            return u.points;
+    return 1;
+}
+
 std::optional<double> parseLength(std::string_view text, std::optional<double> percent) {
     text = trim(text);
-    struct Unit {
-        std::string_view name;
-        double points;
-    };
-    static constexpr Unit kUnits[] = {{"px", 1},         {"pt", 1},         {"pc", 12},
-                                      {"mm", 72 / 25.4}, {"cm", 72 / 2.54}, {"in", 72}};
     const std::string t = lower(text);
     for (const Unit& u : kUnits)
         if (t.size() > u.name.size() && t.ends_with(u.name))
@@ -387,6 +410,7 @@ struct Property {
     std::string_view name;
     bool inherited; // a child starts from its parent's value
     bool attribute; // may also be given as a presentation attribute
+    bool held;      // the document holds it in its path and text styles
     Parser parse;   // leaves the style as it was when the value does not parse
     Copier take;    // what "inherit" copies; nothing for the effects
 };
@@ -527,6 +551,23 @@ void parseBaselineShift(Style& s, const Style&, const Value& v) {
         s.baselineShift = *l;
 }
 
+// 0 … 1, or a percentage.
+std::optional<double> parseOpacity(const Value& v) {
+    std::optional<double> d = v.text.ends_with('%')
+                                  ? parseDouble(v.text.substr(0, v.text.size() - 1))
+                                  : parseDouble(v.text);
+    if (d && v.text.ends_with('%'))
+        *d /= 100;
+    if (d && std::isfinite(*d))
+        return std::clamp(*d, 0.0, 1.0);
+    return std::nullopt;
+}
+
+template <double Style::*Member> void parseOpacityOf(Style& s, const Style&, const Value& v) {
+    if (std::optional<double> d = parseOpacity(v))
+        s.*Member = *d;
+}
+
 // Effects the document cannot draw, noted by name (the three marker
 // properties and their shorthand as "marker").
 template <const std::string_view& Effect> void parseEffect(Style& s, const Style&, const Value& v) {
@@ -541,32 +582,37 @@ constexpr std::string_view kClipPath = "clip-path", kMask = "mask", kFilter = "f
                            kMarker = "marker";
 
 constexpr Property kProperties[] = {
-    {"fill", true, true, parseFill, copyField<&Style::fill>},
-    {"stroke", true, true, parseStroke, copyField<&Style::stroke>},
-    {"color", true, true, parseColorProperty, copyField<&Style::color>},
-    {"stroke-width", true, true, parseStrokeWidth, copyField<&Style::strokeWidth>},
-    {"stroke-linecap", true, true, parseCap, copyField<&Style::cap>},
-    {"stroke-linejoin", true, true, parseJoin, copyField<&Style::join>},
-    {"stroke-miterlimit", true, true, parseMiterLimit, copyField<&Style::miterLimit>},
-    {"stroke-dasharray", true, true, parseDashArray, copyField<&Style::dash>},
-    {"stroke-dashoffset", true, true, parseDashOffset, copyField<&Style::dashOffset>},
-    {"fill-rule", true, true, parseFillRule, copyField<&Style::evenOdd>},
-    {"font-family", true, true, parseFontFamily, copyField<&Style::fontFamilies>},
-    {"font-size", true, true, parseFontSize, copyField<&Style::fontSize>},
-    {"font-weight", true, true, parseFontWeight, copyField<&Style::fontWeight>},
-    {"font-style", true, true, parseFontStyle, copyField<&Style::italic>},
-    {"text-anchor", true, true, parseTextAnchor, copyField<&Style::anchor>},
-    {"letter-spacing", true, true, parseLetterSpacing, copyField<&Style::letterSpacing>},
-    {"visibility", true, true, parseVisibility, copyField<&Style::hidden>},
-    {"display", false, true, parseDisplay, copyField<&Style::displayNone>},
-    {"baseline-shift", false, true, parseBaselineShift, copyField<&Style::baselineShift>},
-    {"clip-path", false, true, parseEffect<kClipPath>, takeNothing},
-    {"mask", false, true, parseEffect<kMask>, takeNothing},
-    {"filter", false, true, parseEffect<kFilter>, takeNothing},
-    {"marker-start", false, true, parseEffect<kMarker>, takeNothing},
-    {"marker-mid", false, true, parseEffect<kMarker>, takeNothing},
-    {"marker-end", false, true, parseEffect<kMarker>, takeNothing},
-    {"marker", false, false, parseEffect<kMarker>, takeNothing},
+    {"fill", true, true, true, parseFill, copyField<&Style::fill>},
+    {"stroke", true, true, true, parseStroke, copyField<&Style::stroke>},
+    {"color", true, true, false, parseColorProperty, copyField<&Style::color>},
+    {"stroke-width", true, true, true, parseStrokeWidth, copyField<&Style::strokeWidth>},
+    {"stroke-linecap", true, true, true, parseCap, copyField<&Style::cap>},
+    {"stroke-linejoin", true, true, true, parseJoin, copyField<&Style::join>},
+    {"stroke-miterlimit", true, true, true, parseMiterLimit, copyField<&Style::miterLimit>},
+    {"stroke-dasharray", true, true, true, parseDashArray, copyField<&Style::dash>},
+    {"stroke-dashoffset", true, true, true, parseDashOffset, copyField<&Style::dashOffset>},
+    {"fill-rule", true, true, true, parseFillRule, copyField<&Style::evenOdd>},
+    {"font-family", true, true, true, parseFontFamily, copyField<&Style::fontFamilies>},
+    {"font-size", true, true, true, parseFontSize, copyField<&Style::fontSize>},
+    {"font-weight", true, true, true, parseFontWeight, copyField<&Style::fontWeight>},
+    {"font-style", true, true, true, parseFontStyle, copyField<&Style::italic>},
+    {"text-anchor", true, true, true, parseTextAnchor, copyField<&Style::anchor>},
+    {"letter-spacing", true, true, true, parseLetterSpacing, copyField<&Style::letterSpacing>},
+    {"visibility", true, true, true, parseVisibility, copyField<&Style::hidden>},
+    {"fill-opacity", true, true, false, parseOpacityOf<&Style::fillOpacity>,
+     copyField<&Style::fillOpacity>},
+    {"stroke-opacity", true, true, false, parseOpacityOf<&Style::strokeOpacity>,
+     copyField<&Style::strokeOpacity>},
+    {"display", false, true, true, parseDisplay, copyField<&Style::displayNone>},
+    {"opacity", false, true, false, parseOpacityOf<&Style::opacity>, copyField<&Style::opacity>},
+    {"baseline-shift", false, true, true, parseBaselineShift, copyField<&Style::baselineShift>},
+    {"clip-path", false, true, false, parseEffect<kClipPath>, takeNothing},
+    {"mask", false, true, false, parseEffect<kMask>, takeNothing},
+    {"filter", false, true, false, parseEffect<kFilter>, takeNothing},
+    {"marker-start", false, true, false, parseEffect<kMarker>, takeNothing},
+    {"marker-mid", false, true, false, parseEffect<kMarker>, takeNothing},
+    {"marker-end", false, true, false, parseEffect<kMarker>, takeNothing},
+    {"marker", false, false, false, parseEffect<kMarker>, takeNothing},
 };
 
 const Property* findProperty(std::string_view name) {
@@ -603,6 +649,11 @@ void applyProperty(Style& s, const Style& parent, std::string_view name, std::st
 bool isPresentationAttribute(std::string_view name) {
     const Property* p = findProperty(name);
     return p && p->attribute;
+}
+
+bool heldByDocument(std::string_view name) {
+    const Property* p = findProperty(name);
+    return p && p->held;
 }
 
 std::vector<std::pair<std::string, std::string>> parseDeclarations(std::string_view text) {

@@ -38,6 +38,10 @@ struct Length {
 // sets what 100% is (none: a percentage does not parse).
 std::optional<double> parseLength(std::string_view text,
                                   std::optional<double> percent = std::nullopt);
+// The unit of a length ("mm" of "210mm"; "" for a bare number or one that
+// does not parse), and how many points one of it is.
+std::string lengthUnit(std::string_view text);
+double unitPoints(std::string_view unit);
 
 struct Style {
     // Inherited.
@@ -58,9 +62,11 @@ struct Style {
     ai::Justification anchor = ai::Justification::Left;
     Length letterSpacing;
     bool hidden = false; // visibility
+    double fillOpacity = 1, strokeOpacity = 1;
 
     // Not inherited.
     bool displayNone = false;
+    double opacity = 1;
     Length baselineShift;
     std::vector<std::string> effects; // clip-path, mask, filter, marker set here
 
@@ -73,6 +79,9 @@ struct Style {
 void applyProperty(Style& style, const Style& parent, std::string_view name,
                    std::string_view value);
 bool isPresentationAttribute(std::string_view name);
+// Whether the document holds the property in its path and text styles (the
+// rest, such as opacity and clipping, only a file can keep).
+bool heldByDocument(std::string_view name);
 
 // "a: b; c: d" as (name, value) pairs, names in lower case, "!important" dropped.
 std::vector<std::pair<std::string, std::string>> parseDeclarations(std::string_view text);

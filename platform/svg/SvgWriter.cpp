@@ -1,13 +1,16 @@
 #include "platform/core/AtomicFile.h"
 #include "platform/document/Dump.h"
+#include "platform/svg/Gzip.h"
 #include "platform/svg/ScreenColor.h"
 #include "platform/svg/Svg.h"
 #include "platform/svg/SvgShared.h"
+#include "platform/svg/SvgStyle.h"
 #include "platform/text/FontCatalog.h"
 
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <set>
 #include <sstream>
 
 namespace platform {
@@ -58,21 +61,8 @@ void setString(pugi::xml_node node, const char* visible, const char* exactCopy,
         set(node, exactCopy, encode(value));
 }
 
-void setPathStyle(pugi::xml_node node, const ai::PathStyle& s) {
-    set(node, "fill", paintText(s.fillPaint, s.fill.color));
-    set(node, "fill-rule", s.evenodd ? "evenodd" : "nonzero");
-    set(node, "stroke", paintText(s.strokePaint, s.stroke.color));
-    set(node, "stroke-width", number(s.stroke.width));
-    set(node, "stroke-linecap", capName(s.stroke.cap));
-    set(node, "stroke-linejoin", lineJoinName(s.stroke.join));
-    set(node, "stroke-miterlimit", number(s.stroke.miterLimit));
-    const int dashes = std::clamp<int>(s.stroke.dash.length, 0, 6);
-    std::string dash;
-    for (int i = 0; i < dashes; ++i)
-        dash += (i ? " " : "") + number(s.stroke.dash.array[i]);
-    set(node, "stroke-dasharray", dashes ? dash : "none");
-    set(node, "stroke-dashoffset", number(s.stroke.dash.offset));
-    // What the visible attributes round off or cannot say.
+// What the visible attributes round off or cannot say.
+void setExactPaint(pugi::xml_node node, const ai::PathStyle& s) {
     set(node, "ovr:fill", colorText(s.fill.color));
     set(node, "ovr:stroke", colorText(s.stroke.color));
     set(node, "ovr:paint",
@@ -85,6 +75,58 @@ void setPathStyle(pugi::xml_node node, const ai::PathStyle& s) {
                 (s.stroke.overprint ? "stroke" : ""));
 }
 
+// `scale`: of lengths from document points into the element's user units.
+void setPathStyle(pugi::xml_node node, const ai::PathStyle& s, double scale = 1) {
+    set(node, "fill", paintText(s.fillPaint, s.fill.color));
+    set(node, "fill-rule", s.evenodd ? "evenodd" : "nonzero");
+    set(node, "stroke", paintText(s.strokePaint, s.stroke.color));
+    set(node, "stroke-width", number(s.stroke.width * scale));
+    set(node, "stroke-linecap", capName(s.stroke.cap));
+    set(node, "stroke-linejoin", lineJoinName(s.stroke.join));
+    set(node, "stroke-miterlimit", number(s.stroke.miterLimit));
+    const int dashes = std::clamp<int>(s.stroke.dash.length, 0, 6);
+    std::string dash;
+    for (int i = 0; i < dashes; ++i)
+        dash += (i ? " " : "") + number(s.stroke.dash.array[i] * scale);
+    set(node, "stroke-dasharray", dashes ? dash : "none");
+    set(node, "stroke-dashoffset", number(s.stroke.dash.offset * scale));
+    setExactPaint(node, s);
+}
+
+// Whether the host writes this attribute of art it writes from the document
+// itself, `styled`: with its own style attributes.
+bool writtenByHost(std::string_view name, ai::ArtType type, bool styled) {
+    static constexpr std::string_view kGeometry[] = {
+        "d",      "x",          "y",  "width", "height", "rx",         "ry",
+        "cx",     "cy",         "r",  "x1",    "y1",     "x2",         "y2",
+        "points", "pathLength", "dx", "dy",    "rotate", "textLength", "lengthAdjust"};
+    const bool leaf = type != ai::ArtType::Group && type != ai::ArtType::Layer;
+    if (name == "inkscape:label" || name == "data-name" || name == "style" ||
+        name.substr(0, 4) == "ovr:")
+        return true;
+    if (name == "display" || (leaf && name == "visibility"))
+        return true;
+    if (!leaf)
+        return false;
+    if (std::find(std::begin(kGeometry), std::end(kGeometry), name) != std::end(kGeometry) ||
+        name == "xml:space" || name.substr(0, 9) == "sodipodi:" || name == "inkscape:original-d" ||
+        name == "inkscape:path-effect")
+        return true;
+    return styled && heldByDocument(name);
+}
+
+// The style declarations of art written from the document: those the host
+// does not hold, and display:none for hidden art.
+std::string keptStyle(std::string_view style, ai::ArtType type, bool styled, bool hidden) {
+    std::string out;
+    for (const auto& [name, value] : parseDeclarations(style))
+        if (!writtenByHost(name, type, styled))
+            out += (out.empty() ? "" : ";") + name + ":" + value;
+    if (hidden)
+        out += (out.empty() ? "" : ";") + std::string("display:none");
+    return out;
+}
+
 class Writer {
 public:
     Writer(const Document& doc, const FontCatalog& fonts) : doc_(doc), fonts_(fonts) {}
@@ -95,38 +137,141 @@ public:
         declaration.append_attribute("version") = "1.0";
         declaration.append_attribute("encoding") = "UTF-8";
         pugi::xml_node root = xml.append_child("svg");
-        set(root, "xmlns", std::string(kSvgNs));
-        set(root, "xmlns:inkscape", std::string(kInkscapeNs));
-        set(root, "xmlns:sodipodi", std::string(kSodipodiNs));
-        set(root, "xmlns:ovr", kOvrNamespace);
-        set(root, "version", "1.1");
-        set(root, "width", number(kArtboardWidth) + "pt");
-        set(root, "height", number(kArtboardHeight) + "pt");
-        set(root, "viewBox", "0 0 " + number(kArtboardWidth) + " " + number(kArtboardHeight));
+        const Page& page = doc_.page();
+        flip_ = Matrix{1, 0, 0, -1, 0, page.height};
+        if (page.root) {
+            for (const auto& [name, value] : page.root->attributes)
+                set(root, name.c_str(), value);
+            for (const auto& [prefix, uri] : {std::pair{"xmlns", std::string(kSvgNs)},
+                                              {"xmlns:inkscape", std::string(kInkscapeNs)},
+                                              {"xmlns:sodipodi", std::string(kSodipodiNs)},
+                                              {"xmlns:ovr", std::string(kOvrNamespace)}})
+                if (root.attribute(prefix).empty())
+                    set(root, prefix, uri);
+        } else {
+            set(root, "xmlns", std::string(kSvgNs));
+            set(root, "xmlns:inkscape", std::string(kInkscapeNs));
+            set(root, "xmlns:sodipodi", std::string(kSodipodiNs));
+            set(root, "xmlns:ovr", kOvrNamespace);
+            set(root, "version", "1.1");
+            const double points = unitPoints(page.unit);
+            set(root, "width", number(page.width / points) + page.unit);
+            set(root, "height", number(page.height / points) + page.unit);
+            if (page.viewBox) {
+                const auto& b = *page.viewBox;
+                set(root, "viewBox",
+                    number(b[0]) + " " + number(b[1]) + " " + number(b[2]) + " " + number(b[3]));
+            }
+        }
 
-        pugi::xml_node view = root.append_child("sodipodi:namedview");
-        set(view, "id", "base");
-        set(view, "inkscape:document-units", "pt");
+        pugi::xml_node view = namedView(root);
         pugi::xml_node metadata = root.append_child("metadata");
         setPathStyle(metadata.append_child("ovr:current-path-style"), doc_.currentPathStyle());
+        for (const std::string& markup : page.prologue)
+            verbatim(root, markup);
 
         // SVG paints later elements on top: the backmost layer comes first.
         const std::size_t count = doc_.layerCount();
+        std::vector<std::string> ids(count);
+        std::vector<std::string_view> taken;
+        for (std::size_t i = 0; i < count; ++i)
+            if (const Art& g = doc_.art(doc_.layerAt(i).group); g.source)
+                for (const auto& [name, value] : g.source->attributes)
+                    if (name == "id")
+                        taken.push_back(ids[i] = value);
+        for (std::size_t i = count, n = 1; i-- > 0;) {
+            while (ids[i].empty()) {
+                std::string id = "calque-" + std::to_string(n++);
+                if (std::find(taken.begin(), taken.end(), id) == taken.end())
+                    ids[i] = id;
+            }
+        }
         for (std::size_t i = count; i-- > 0;) {
             const Layer& l = doc_.layerAt(i);
-            const std::string id = "calque-" + std::to_string(count - i);
-            if (l.id == doc_.currentLayer())
-                set(view, "inkscape:current-layer", id);
-            layer(root, l, id);
+            if (l.id == doc_.currentLayer()) {
+                view.remove_attribute("inkscape:current-layer");
+                set(view, "inkscape:current-layer", ids[i]);
+            }
+            layer(root, l, ids[i]);
         }
+        xml.insert_child_after(pugi::node_pcdata, declaration).set_value("\n");
+        xml.append_child(pugi::node_pcdata).set_value("\n");
+        indent(root, 0);
         std::ostringstream out;
-        xml.save(out, "  ", pugi::format_indent, pugi::encoding_utf8);
-        return out.str();
+        xml.save(out, "", pugi::format_raw, pugi::encoding_utf8);
+        return spliced(out.str());
     }
 
 private:
+    // Line breaks and indentation between elements, but none inside an
+    // element that holds text, where they would show. (Saving indented
+    // would also put them in the markup kept whole, which is saved raw.)
+    static void indent(pugi::xml_node n, int depth) {
+        if (!n.first_child() || n.find_child([](pugi::xml_node c) {
+                return c.type() == pugi::node_pcdata || c.type() == pugi::node_cdata;
+            }))
+            return;
+        const std::string inner = "\n" + std::string(2 * (depth + 1), ' ');
+        for (pugi::xml_node c = n.first_child(); c;) {
+            const pugi::xml_node next = c.next_sibling();
+            n.insert_child_before(pugi::node_pcdata, c).set_value(inner.c_str());
+            if (c.type() == pugi::node_element)
+                indent(c, depth + 1);
+            c = next;
+        }
+        n.append_child(pugi::node_pcdata).set_value(("\n" + std::string(2 * depth, ' ')).c_str());
+    }
+
+    // The named view as the file had it, or the host's own.
+    pugi::xml_node namedView(pugi::xml_node root) {
+        const std::string& kept = doc_.page().namedView;
+        pugi::xml_document fragment;
+        if (!kept.empty() && fragment.load_buffer(kept.data(), kept.size()) &&
+            fragment.first_child())
+            return root.append_copy(fragment.first_child());
+        pugi::xml_node view = root.append_child("sodipodi:namedview");
+        set(view, "id", "base");
+        set(view, "inkscape:document-units", "pt");
+        return view;
+    }
+
+    // Markup written back exactly: a comment holds its place until the tree
+    // is saved (saving would indent inside it, and spaces inside a text
+    // show), then the markup replaces it.
+    void verbatim(pugi::xml_node parent, const std::string& markup) {
+        parent.append_child(pugi::node_comment)
+            .set_value(("ovr-fragment-" + std::to_string(fragments_.size())).c_str());
+        fragments_.push_back(&markup);
+    }
+
+    std::string spliced(const std::string& saved) const {
+        std::string out;
+        std::size_t from = 0;
+        for (std::size_t i = 0; i < fragments_.size(); ++i) {
+            const std::string marker = "<!--ovr-fragment-" + std::to_string(i) + "-->";
+            const std::size_t at = saved.find(marker, from);
+            if (at == std::string::npos)
+                break;
+            out.append(saved, from, at - from);
+            out += *fragments_[i];
+            from = at + marker.size();
+        }
+        out.append(saved, from, std::string::npos);
+        return out;
+    }
+
     void layer(pugi::xml_node root, const Layer& l, const std::string& id) {
+        const Art& group = doc_.art(l.group);
         pugi::xml_node g = root.append_child("g");
+        Matrix inside = doc_.page().root ? toMatrix(doc_.page().userSpace) : flip_;
+        if (const SourceElement* s = group.source.get()) {
+            for (const auto& [name, value] : s->attributes)
+                if (name != "id" && name != "inkscape:groupmode" && name != "inkscape:label" &&
+                    name != "sodipodi:insensitive" && name != "style" &&
+                    name != "inkscape:highlight-color" && name.substr(0, 4) != "ovr:")
+                    set(g, name.c_str(), value);
+            inside = toMatrix(s->inside);
+        }
         set(g, "id", id);
         set(g, "inkscape:groupmode", "layer");
         set(g, "inkscape:label", visibleString(l.title));
@@ -134,33 +279,121 @@ private:
             set(g, "ovr:title", encode(l.title));
         if (l.locked)
             set(g, "sodipodi:insensitive", "true");
-        if (!l.visible)
-            set(g, "style", "display:none");
+        std::string style;
+        if (group.source)
+            for (const auto& [name, value] : group.source->attributes)
+                if (name == "style")
+                    style = keptStyle(value, ai::ArtType::Group, false, !l.visible);
+        if (!group.source && !l.visible)
+            style = "display:none";
+        if (!style.empty())
+            set(g, "style", style);
         set(g, "inkscape:highlight-color", hex(l.color));
         set(g, "ovr:color",
             exact(l.color.red) + " " + exact(l.color.green) + " " + exact(l.color.blue));
-        children(g, l.group);
+        children(g, l.group, inside);
     }
 
-    void children(pugi::xml_node parent, ArtId id) {
+    // `place`: from the user units of `parent`'s content to document points.
+    void children(pugi::xml_node parent, ArtId id, const Matrix& place) {
         std::vector<ArtId> kids = doc_.children(id);
         for (auto it = kids.rbegin(); it != kids.rend(); ++it)
-            art(parent, *it);
+            art(parent, *it, place);
     }
 
-    void art(pugi::xml_node parent, ArtId id) {
+    bool unchanged(const Art& a) const {
+        if (!a.asRead)
+            return false;
+        if (a.type == ai::ArtType::CompoundPath)
+            for (ArtId c = a.firstChild; c != ArtId::None; c = doc_.art(c).next)
+                if (!doc_.art(c).asRead)
+                    return false;
+        return true;
+    }
+
+    void art(pugi::xml_node parent, ArtId id, const Matrix& place) {
         const Art& a = doc_.art(id);
-        pugi::xml_node node;
-        switch (a.type) {
-        case ai::ArtType::Path:
-            node = parent.append_child("path");
-            break;
-        case ai::ArtType::Text:
-            node = parent.append_child("text");
-            break;
-        default:
-            node = parent.append_child("g");
+        const SourceElement* s = a.source.get();
+        pugi::xml_node into = parent;
+        // Art read elsewhere than it now sits: a group gives it back the user
+        // space it was read in.
+        if (s && !nearlyEqual(toMatrix(s->outer), place))
+            if (std::optional<Matrix> back = inverse(place)) {
+                into = parent.append_child("g");
+                set(into, "transform", transformText(*back * toMatrix(s->outer)));
+            }
+        const bool leaf = a.type != ai::ArtType::Group;
+        if (s && (a.type == ai::ArtType::Foreign || (leaf && unchanged(a)))) {
+            verbatim(into, s->markup);
+            return;
         }
+        if (a.type == ai::ArtType::Foreign)
+            return;
+        pugi::xml_node node;
+        if (s && !leaf && unchanged(a)) {
+            node = into.append_child(s->name.c_str());
+            for (const auto& [name, value] : s->attributes)
+                set(node, name.c_str(), value);
+            children(node, id, toMatrix(s->inside));
+            return;
+        }
+        if (s) {
+            // Changed art read from a file: written from the document in its
+            // own user space, with the attributes the host does not use.
+            const bool asGroup = s->name == "switch" || s->name == "a" || s->name == "svg";
+            node = into.append_child(!leaf && asGroup ? s->name.c_str() : elementName(a.type));
+            const bool styled = !styleKept(a, *s);
+            std::string_view style;
+            for (const auto& [name, value] : s->attributes) {
+                if (name == "style")
+                    style = value;
+                else if (!writtenByHost(name, a.type, styled))
+                    set(node, name.c_str(), value);
+            }
+            if (std::string kept = keptStyle(style, a.type, styled, hidden(a)); !kept.empty())
+                set(node, "style", kept);
+            describe(node, a, false);
+            const Matrix inside = toMatrix(s->inside);
+            content(node, id, a, inverse(inside).value_or(Matrix{}), inside, styled);
+            return;
+        }
+        node = into.append_child(elementName(a.type));
+        // New art is written in page coordinates (y downwards), placed by a
+        // transform where its parent's user space is another.
+        if (std::optional<Matrix> back = inverse(place)) {
+            const Matrix t = *back * flip_;
+            if (!nearlyEqual(t, Matrix{}))
+                set(node, "transform", transformText(t));
+        }
+        describe(node, a, true);
+        content(node, id, a, flip_, flip_, true);
+    }
+
+    static const char* elementName(ai::ArtType type) {
+        switch (type) {
+        case ai::ArtType::Path:
+        case ai::ArtType::CompoundPath:
+            return "path";
+        case ai::ArtType::Text:
+            return "text";
+        default:
+            return "g";
+        }
+    }
+
+    static bool hidden(const Art& a) { return (a.userAttr & ai::kArtHidden) != 0; }
+
+    // A path's style attributes stay as they came while its style is the one
+    // read (they may paint with gradients the host does not hold).
+    bool styleKept(const Art& a, const SourceElement& s) const {
+        if (a.type == ai::ArtType::Path)
+            return a.path.style == s.pathStyle;
+        if (a.type == ai::ArtType::CompoundPath)
+            return a.firstChild != ArtId::None && doc_.path(a.firstChild).style == s.pathStyle;
+        return false;
+    }
+
+    void describe(pugi::xml_node node, const Art& a, bool display) {
         setString(node, "inkscape:label", "ovr:name", a.name);
         if (!a.tags.empty()) {
             std::string tags;
@@ -170,36 +403,73 @@ private:
         }
         if (a.userAttr != 0)
             set(node, "ovr:user", std::to_string(a.userAttr));
-        if (a.userAttr & ai::kArtHidden)
+        if (display && hidden(a))
             set(node, "style", "display:none");
-        if (a.type == ai::ArtType::Path)
-            path(node, a.path);
-        else if (a.type == ai::ArtType::Text)
-            text(node, a.text);
-        else
-            children(node, id);
     }
 
-    void path(pugi::xml_node node, const PathData& p) {
-        set(node, "d", pathData(p.segments, p.closed, kArtboardHeight));
-        setPathStyle(node, p.style);
-        std::string segments;
-        for (const ai::PathSegment& s : p.segments) {
-            if (!segments.empty())
-                segments += ' ';
-            for (ai::Real v : {s.p.h, s.p.v, s.in.h, s.in.v, s.out.h, s.out.v})
-                segments += exact(v) + ' ';
-            segments += s.corner ? '1' : '0';
+    // `toLocal` maps document points into the element's content, `inside`
+    // back out of it.
+    void content(pugi::xml_node node, ArtId id, const Art& a, const Matrix& toLocal,
+                 const Matrix& inside, bool styled) {
+        const double scale = 1 / lengthScale(inside);
+        if (a.type == ai::ArtType::Path) {
+            path(node, a.path, toLocal, scale, styled);
+        } else if (a.type == ai::ArtType::CompoundPath) {
+            compound(node, id, toLocal, scale, styled);
+        } else if (a.type == ai::ArtType::Text) {
+            text(node, a.text, toLocal, scale);
+        } else {
+            children(node, id, inside);
         }
-        set(node, "ovr:segments", segments);
+    }
+
+    void path(pugi::xml_node node, const PathData& p, const Matrix& toLocal, double scale,
+              bool styled) {
+        set(node, "d", pathData(p.segments, p.closed, toLocal));
+        if (styled)
+            setPathStyle(node, p.style, scale);
+        else
+            setExactPaint(node, p.style);
+        set(node, "ovr:segments", segmentsText(p.segments));
         set(node, "ovr:closed", p.closed ? "true" : "false");
     }
 
-    void text(pugi::xml_node node, const TextData& t) {
+    // One path element; the subpaths in the order the file gives them, the
+    // backmost first.
+    void compound(pugi::xml_node node, ArtId id, const Matrix& toLocal, double scale, bool styled) {
+        std::string d;
+        std::vector<ArtId> parts = doc_.children(id);
+        for (auto it = parts.rbegin(); it != parts.rend(); ++it) {
+            const PathData& p = doc_.path(*it);
+            d += (d.empty() ? "" : " ") + pathData(p.segments, p.closed, toLocal);
+        }
+        set(node, "d", d);
+        if (!parts.empty()) {
+            if (styled)
+                setPathStyle(node, doc_.path(parts.front()).style, scale);
+            else
+                setExactPaint(node, doc_.path(parts.front()).style);
+        }
+    }
+
+    static std::string segmentsText(const std::vector<ai::PathSegment>& segments) {
+        std::string out;
+        for (const ai::PathSegment& s : segments) {
+            if (!out.empty())
+                out += ' ';
+            for (ai::Real v : {s.p.h, s.p.v, s.in.h, s.in.v, s.out.h, s.out.v})
+                out += exact(v) + ' ';
+            out += s.corner ? '1' : '0';
+        }
+        return out;
+    }
+
+    void text(pugi::xml_node node, const TextData& t, const Matrix& toLocal, double scale) {
         const CharStyle& c = t.chars;
+        const Vec2 at = apply(toLocal, {t.anchor.h, t.anchor.v});
         set(node, "xml:space", "preserve");
-        set(node, "x", number(t.anchor.h));
-        set(node, "y", number(kArtboardHeight - double(t.anchor.v)));
+        set(node, "x", number(at.x));
+        set(node, "y", number(at.y));
         if (const FontEntry* font = fonts_.at(c.fontIndex)) {
             const FontFace face = splitFontName(font->fullName);
             set(node, "font-family", "'" + visibleString(face.family) + "'");
@@ -207,9 +477,9 @@ private:
             set(node, "font-style", face.italic ? "italic" : "normal");
             set(node, "ovr:font", encode(font->fullName));
         }
-        set(node, "font-size", number(c.size));
-        set(node, "letter-spacing", number(c.tracking * double(c.size) / 1000));
-        set(node, "baseline-shift", number(c.baselineShift));
+        set(node, "font-size", number(c.size * scale));
+        set(node, "letter-spacing", number(c.tracking * double(c.size) * scale / 1000));
+        set(node, "baseline-shift", number(c.baselineShift * scale));
         set(node, "text-anchor", anchorName(t.para.justification));
         set(node, "fill", paintText(true, c.fill));
         set(node, "stroke", "none");
@@ -228,6 +498,8 @@ private:
 
     const Document& doc_;
     const FontCatalog& fonts_;
+    Matrix flip_;
+    std::vector<const std::string*> fragments_;
 };
 
 } // namespace
@@ -236,9 +508,26 @@ std::string svgText(const Document& doc, const FontCatalog& fonts) {
     return Writer(doc, fonts).write();
 }
 
+std::vector<std::string> lostOnSave(const Document& doc) {
+    std::set<std::string> lost;
+    for (const auto& [id, a] : doc.data().art) {
+        const SourceElement* s = a.source.get();
+        if (!s || a.asRead)
+            continue;
+        if (!s->lostWhenChanged.empty())
+            lost.insert(s->lostWhenChanged);
+        if (s->paintServer && a.type == ai::ArtType::Path && !(a.path.style == s->pathStyle))
+            lost.insert("the gradient or pattern of a shape given another style");
+    }
+    return {lost.begin(), lost.end()};
+}
+
 std::string saveSvg(const Document& doc, const std::filesystem::path& file,
                     const FontCatalog& fonts) {
-    std::string reason = writeFileAtomically(file, svgText(doc, fonts));
+    std::string text = svgText(doc, fonts);
+    if (file.extension() == ".svgz")
+        text = gzip(text);
+    std::string reason = writeFileAtomically(file, text);
     return reason.empty() ? reason : file.string() + ": cannot be saved: " + reason;
 }
 

@@ -47,7 +47,11 @@ TEST_F(SvgFilesTest, BrokenFilesAreRefusedWithTheFileAndTheReason) {
          "not well-formed XML at line 3"},
         {"html.svg", "<?xml version=\"1.0\"?>\n<html><body/></html>",
          "not an SVG document: the root element is <html>"},
-        {"nonamespace.svg", "<svg width=\"10\"><rect/></svg>", "not in the SVG namespace"},
+        {"image.svg", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), "it is a PNG image"},
+        {"zeros.svg", std::string("<svg\0\0\0", 7), "it is binary data, not text"},
+        {"damaged.svgz", std::string("\x1f\x8b\x08\0\0\0\0\0\0\x03\xff\xff\xff\xff", 14),
+         "it is a damaged gzip file"},
+        {"cut.svgz", std::string("\x1f\x8b\x08\0\0\0\0\0\0\x03", 10), "cut short"},
         {"othernamespace.svg", "<s:svg xmlns:s=\"urn:other\"/>", "not in the SVG namespace"},
     };
     for (const BrokenCase& c : cases) {

@@ -110,19 +110,19 @@ TEST_F(SvgForeignTest, CurvesKeepTheirControlPointsAndSmoothness) {
     EXPECT_THAT(arc.segments[1].in, Near(10, 100 - 10 + 5.5228f));
 }
 
-TEST_F(SvgForeignTest, SeveralSubpathsBecomeAGroupOfPaths) {
+TEST_F(SvgForeignTest, SeveralSubpathsBecomeOneCompoundPath) {
     std::vector<ArtId> art = open(page("<path inkscape:label=\"x\" "
                                        "xmlns:inkscape=\"http://www.inkscape.org/namespaces/"
                                        "inkscape\" d=\"M 10 10 L 20 20 M 30 30 L 40 40 Z\"/>"));
     ASSERT_EQ(art.size(), 1u);
-    EXPECT_EQ(doc->art(art[0]).type, ai::ArtType::Group);
+    EXPECT_EQ(doc->art(art[0]).type, ai::ArtType::CompoundPath);
     EXPECT_EQ(doc->art(art[0]).name, "x");
     std::vector<ArtId> parts = doc->children(art[0]);
     ASSERT_EQ(parts.size(), 2u);
     EXPECT_THAT(anchors(doc->path(parts[0])), ::testing::ElementsAre(Near(30, 70), Near(40, 60)));
     EXPECT_TRUE(doc->path(parts[0]).closed);
     EXPECT_FALSE(doc->path(parts[1]).closed);
-    EXPECT_EQ(warnings.size(), 1u);
+    EXPECT_THAT(warnings, ::testing::IsEmpty());
 }
 
 struct ShapeCase {
@@ -337,7 +337,8 @@ TEST_F(SvgForeignTest, OpensAnInkscapeDrawing) {
     ASSERT_TRUE(opened.document);
     const Document& d = *opened.document;
     EXPECT_THAT(opened.warnings,
-                ::testing::ElementsAre(HasSubstr("gradients"), HasSubstr("<image>")));
+                ::testing::ElementsAre(HasSubstr("gradients"), HasSubstr("<image>"),
+                                       HasSubstr("<tspan>")));
     ASSERT_EQ(d.layerCount(), 3u);
     EXPECT_EQ(d.layerAt(0).title, "Caché");
     EXPECT_FALSE(d.layerAt(0).visible);
@@ -348,8 +349,9 @@ TEST_F(SvgForeignTest, OpensAnInkscapeDrawing) {
     EXPECT_EQ(d.currentLayer(), d.layerAt(1).id);
 
     const std::vector<ArtId> fond = d.children(d.layerAt(2).group);
-    ASSERT_EQ(fond.size(), 1u);
-    EXPECT_TRUE(d.path(fond[0]).style.fill.color == rgb(0x33 / 255.0f, 0x66 / 255.0f, 0.6f));
+    ASSERT_EQ(fond.size(), 2u);
+    EXPECT_EQ(d.art(fond[0]).foreignKind, "image");
+    EXPECT_TRUE(d.path(fond[1]).style.fill.color == rgb(0x33 / 255.0f, 0x66 / 255.0f, 0.6f));
 
     const std::vector<ArtId> art = d.children(d.layerAt(1).group);
     ASSERT_EQ(art.size(), 5u);
@@ -397,8 +399,11 @@ TEST_F(SvgForeignTest, OpensAnExportWithAStyleSheetAndEntities) {
     EXPECT_EQ(d.layerAt(0).title, "Calque 1");
     const std::vector<ArtId> top = d.children(d.layerAt(0).group);
     ASSERT_EQ(top.size(), 1u);
-    const std::vector<ArtId> art = d.children(top[0]);
-    ASSERT_EQ(art.size(), 6u);
+    const std::vector<ArtId> all = d.children(top[0]);
+    ASSERT_EQ(all.size(), 7u);
+    EXPECT_EQ(d.art(all[0]).type, ai::ArtType::Foreign);
+    EXPECT_EQ(d.art(all[0]).foreignKind, "use");
+    const std::vector<ArtId> art(all.begin() + 1, all.end());
 
     const PathData& curve = d.path(art[0]);
     EXPECT_THAT(anchors(curve), ::testing::ElementsAre(Near(10, 10), Near(15, 10), Near(20, 10)));
@@ -438,13 +443,21 @@ TEST_F(SvgForeignTest, ArtBetweenLayersGetsALayer) {
     EXPECT_NE(doc->layerAt(0).title, doc->layerAt(2).title);
 }
 
-TEST_F(SvgForeignTest, WhatCannotBeOpenedIsSkippedWithOneWarningPerKind) {
+TEST_F(SvgForeignTest, WhatCannotBeEditedIsKeptWithOneWarningPerKind) {
     std::vector<ArtId> art = open(page(
         "<image width='1' height='1'/><image width='2' height='2'/>"
         "<foreignObject><p>x</p></foreignObject><video/>"
         "<rect width='1' height='1' filter='url(#f)' mask='url(#m)'/>"
         "<switch><foreignObject requiredExtensions='x'/><rect width='2' height='2'/></switch>"));
-    EXPECT_EQ(art.size(), 2u);
+    ASSERT_EQ(art.size(), 6u);
+    // Front to back: the switch, the rect, then what is kept as it came.
+    EXPECT_EQ(doc->art(art[0]).type, ai::ArtType::Group);
+    EXPECT_EQ(doc->art(art[1]).type, ai::ArtType::Path);
+    EXPECT_FALSE(doc->art(art[1]).source->drawnByHost);
+    for (auto [index, kind] : {std::pair{2, "video"}, {3, "foreignObject"}, {4, "image"}}) {
+        EXPECT_EQ(doc->art(art[static_cast<std::size_t>(index)]).type, ai::ArtType::Foreign);
+        EXPECT_EQ(doc->art(art[static_cast<std::size_t>(index)]).foreignKind, kind);
+    }
     EXPECT_THAT(warnings, ::testing::ElementsAre(HasSubstr("<image>): 2"),
                                                  HasSubstr("<foreignObject>"), HasSubstr("<video>"),
                                                  HasSubstr("filters"), HasSubstr("masks")));
