@@ -93,6 +93,34 @@ struct CouleursTheme {
     bool InterfaceSombre = false;
 };
 
+// The arrowhead editor's canvas state; it lasts from one opening to the next.
+struct CanevasFleche {
+    ai::int32 OutilEditeur = 0;   // 0 move tool, 1 pen tool
+    ai::int16 PtCliqueEdit = 100; // selection code (Source/EditeurFormes.h)
+    bool BoutonEnfonce = false;   // a pen press waits for its action
+    ai::int8 PasGrilleEditProv = 20;
+    bool GrilleAffichee = true;
+    bool GrilleMagnetique = true;
+    bool FlagFlechePointAngleProv = false; // the selected point is a corner point
+};
+
+// The frame corner editor's canvas state.
+struct CanevasForme {
+    ai::int32 OutilEditeurArrondi = 0;
+    ai::int16 PtCliqueArrondi = 100;
+    bool BoutonPresse = false;
+    ai::int8 PasGrilleArrondiProv = 20;
+    bool GrilleAfficheeArrondi = true;
+    bool GrilleMagnetiqueArrondi = true;
+    bool FlagArrondiPointAngleProv = false;
+};
+
+struct Editeurs {
+    CanevasFleche fleche;
+    CanevasForme forme;
+    bool PasEncore = false; // the next drag event hit-tests (both canvases)
+};
+
 struct Contexte {
     Suites s;
     Parametres p;
@@ -104,4 +132,5 @@ struct Contexte {
     CouleursTheme theme;
     Curseurs curseurs;
     PositionsDialogues positions;
+    Editeurs editeurs;
 };

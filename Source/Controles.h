@@ -82,6 +82,45 @@ struct Controles {
     ui::View* GclicMotDecalD = nullptr;
     ui::View* GboutonReveilOvrNSView = nullptr;
 
+    // The arrowhead editor's controls.
+    ui::Control* GediNumeroDuPoint = nullptr;
+    ui::Control* GediPositionX = nullptr;
+    ui::Control* GediPositionY = nullptr;
+    ui::Control* GediSelectPointControle = nullptr;
+    ui::Control* GediSelectTangenteIn = nullptr;
+    ui::Control* GediSelectTangenteOut = nullptr;
+    ui::Control* GediSelectDebutTrait = nullptr;
+    ui::Control* GediArrondiOuNon = nullptr;
+    ui::Control* GediNombreDePoints = nullptr;
+    ui::Control* GediSymetrieOuNon = nullptr;
+    ui::Control* GediListeGrille = nullptr;
+    ui::Control* GediOutilFleche = nullptr;
+    ui::Control* GediOutilPlume = nullptr;
+    ui::Control* GediFlecheOuverte = nullptr;
+    ui::Control* GediFlechePleine = nullptr;
+    ui::View* GediDessinEnGrand = nullptr;
+    ui::View* GediDessinEchelleUn = nullptr;
+
+    // The frame corner editor's controls.
+    ui::Control* GforNumeroDuPoint = nullptr;
+    ui::Control* GforPositionX = nullptr;
+    ui::Control* GforPositionY = nullptr;
+    ui::Control* GforSelectPointControle = nullptr;
+    ui::Control* GforSelectTangenteIn = nullptr;
+    ui::Control* GforSelectTangenteOut = nullptr;
+    ui::Control* GforArrondiOuNon = nullptr;
+    ui::Control* GforNombreDePoints = nullptr;
+    ui::Control* GforSymetrieOuNon = nullptr;
+    ui::Control* GforListeGrille = nullptr;
+    ui::Control* GforOutilFleche = nullptr;
+    ui::Control* GforOutilPlume = nullptr;
+    ui::Control* GforCoinHG = nullptr;
+    ui::Control* GforCoinHD = nullptr;
+    ui::Control* GforCoinBG = nullptr;
+    ui::Control* GforCoinBD = nullptr;
+    ui::View* GforDessinEnGrand = nullptr;
+    ui::View* GforDessinEchelleUn = nullptr;
+
     // The dialogs and their OK buttons.
     ui::Window* GdialoguePRE = nullptr;
     ui::Window* GdialogueCOU = nullptr;

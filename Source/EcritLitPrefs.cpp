@@ -180,19 +180,25 @@ template <class F> void ParcourtPoints(const JeuPoints& jeu, ai::int32 nombre, F
         for (int role = 0; role < 6; role += 2)
             for (int i = debut; i < debut + 10; ++i)
                 for (int c = role; c < role + 2; ++c)
-                    f(Numerote(jeu.cles[c], i), jeu.tableaux[c][i]);
+                    f(Numerote(jeu.cles[c], i), jeu.tableaux[c][i], i);
 }
 
-void LitPoints(Contexte& ctx, const JeuPoints& jeu, ai::int32 nombre) {
-    ParcourtPoints(jeu, nombre, [&](const std::string& cle, ai::Real& coord) {
+// False when a coordinate of one of the `nombre` points is missing: the
+// shape would be drawn from whatever the arrays held.
+bool LitPoints(Contexte& ctx, const JeuPoints& jeu, ai::int32 nombre) {
+    bool complet = true;
+    ParcourtPoints(jeu, nombre, [&](const std::string& cle, ai::Real& coord, int indice) {
         double stocke = 0;
         if (Lit(ctx, cle.c_str(), stocke))
             coord = static_cast<ai::Real>(stocke - kDecalagePoints);
+        else if (indice < nombre)
+            complet = false;
     });
+    return complet;
 }
 
 void EcritPoints(Contexte& ctx, const JeuPoints& jeu, ai::int32 nombre) {
-    ParcourtPoints(jeu, nombre, [&](const std::string& cle, ai::Real& coord) {
+    ParcourtPoints(jeu, nombre, [&](const std::string& cle, ai::Real& coord, int) {
         Met(ctx, cle.c_str(), static_cast<double>(coord) + kDecalagePoints);
     });
 }
@@ -224,10 +230,10 @@ constexpr PointUsine kArrondiUsine[] = {
     {0, 12, 0, 12, 0, 12},
 };
 
-// A stored point count the arrays cannot hold is taken as no count at all,
-// so that the factory shape is written and used.
+// A stored point count outside what the editors can make (2 … 20) is taken
+// as no count at all, so that the factory shape is written and used.
 bool NombrePointsValable(ai::int32 nombre) {
-    return nombre > 0 && nombre <= kMaxPointsForme;
+    return nombre >= 2 && nombre <= kMaxPointsForme;
 }
 
 // --- Fonts -------------------------------------------------------------------
@@ -339,14 +345,16 @@ void LitPrefs(Contexte& ctx) {
         Lit(ctx, "SymetriEdit", p.SymetriEditeur);
         Lit(ctx, "DebEditSegX", p.DebutTraitEditableSegment.h);
         Lit(ctx, "DebEditSegY", p.DebutTraitEditableSegment.v);
-        LitPoints(ctx, PointsFlecheEdit(p), nombre);
+        if (!LitPoints(ctx, PointsFlecheEdit(p), nombre))
+            EcritFlecheEditDefaut(ctx);
     }
 
     if (ai::int32 nombre = 0; !Lit(ctx, "NbPtsArrondi", nombre) || !NombrePointsValable(nombre)) {
         EcritArrondiDefaut(ctx);
     } else {
         p.NbPtsArrondiDefaut = nombre;
-        LitPoints(ctx, PointsArrondi(p), nombre);
+        if (!LitPoints(ctx, PointsArrondi(p), nombre))
+            EcritArrondiDefaut(ctx);
     }
     Lit(ctx, "SymetrieArrondiEdit", p.SymetriEditeurArrondi);
     Lit(ctx, "CoinHG", p.CoinHG);
@@ -459,4 +467,26 @@ void EcritPointsFlecheEdit(Contexte& ctx) {
 
 void EcritPointsArrondi(Contexte& ctx) {
     EcritPoints(ctx, PointsArrondi(ctx.p), ctx.p.NbPtsArrondiDefaut);
+}
+
+void EcritFlecheEdit(Contexte& ctx) {
+    const Parametres& p = ctx.p;
+    Met(ctx, "NbPtsFlEdit", p.NbPtsFlecheEditDefaut);
+    Met(ctx, "FouOEdit", p.FlagFlecheEditableFermee);
+    Met(ctx, "CouPEdit", p.FlagFlecheEditableCreuse);
+    Met(ctx, "SymetriEdit", p.SymetriEditeur);
+    Met(ctx, "DebEditSegX", p.DebutTraitEditableSegment.h);
+    Met(ctx, "DebEditSegY", p.DebutTraitEditableSegment.v);
+    EcritPointsFlecheEdit(ctx);
+}
+
+void EcritArrondi(Contexte& ctx) {
+    const Parametres& p = ctx.p;
+    Met(ctx, "NbPtsArrondi", p.NbPtsArrondiDefaut);
+    Met(ctx, "SymetrieArrondiEdit", p.SymetriEditeurArrondi);
+    Met(ctx, "CoinHG", p.CoinHG);
+    Met(ctx, "CoinBG", p.CoinBG);
+    Met(ctx, "CoinBD", p.CoinBD);
+    Met(ctx, "CoinHD", p.CoinHD);
+    EcritPointsArrondi(ctx);
 }

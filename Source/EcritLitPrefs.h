@@ -27,3 +27,10 @@ void EcritArrondiDefaut(Contexte& ctx);
 // the count is 10 or more. Puts are not checked.
 void EcritPointsFlecheEdit(Contexte& ctx);
 void EcritPointsArrondi(Contexte& ctx);
+
+// What the editors' OK stores, from the default copies, in this order: the
+// arrowhead's count, closed and hollow flags, symmetric editing and start
+// point; the corner's count, symmetric editing and the flags of the
+// top-left, bottom-left, bottom-right and top-right corners; then the points.
+void EcritFlecheEdit(Contexte& ctx);
+void EcritArrondi(Contexte& ctx);

@@ -178,6 +178,53 @@ constexpr EntreeAction kActions[] = {
     {"PANappelDialCouleurCBP:", &OvrettesDialogue::PANappelDialCouleurCBP},
     {"BidonAcquisitionOvrCBP:", &OvrettesDialogue::BidonAcquisitionOvrCBP},
     {"BidonActiveOutilOvrCBP:", &OvrettesDialogue::BidonActiveOutilOvrCBP},
+    {"EDIdefaut:", &OvrettesDialogue::EDIdefaut},
+    {"EDIpredefinieUnCBP:", &OvrettesDialogue::EDIpredefinieUnCBP},
+    {"EDIpredefinieDeuxCBP:", &OvrettesDialogue::EDIpredefinieDeuxCBP},
+    {"EDIpredefinieTroisCBP:", &OvrettesDialogue::EDIpredefinieTroisCBP},
+    {"EDIpredefinieQuatreCBP:", &OvrettesDialogue::EDIpredefinieQuatreCBP},
+    {"EDIpredefinieCinqCBP:", &OvrettesDialogue::EDIpredefinieCinqCBP},
+    {"EDIpredefinieSixCBP:", &OvrettesDialogue::EDIpredefinieSixCBP},
+    {"EDIflechePleineCBP:", &OvrettesDialogue::EDIflechePleineCBP},
+    {"EDIflecheOuverteCBP:", &OvrettesDialogue::EDIflecheOuverteCBP},
+    {"EDIlisteGrilleCBP:", &OvrettesDialogue::EDIlisteGrilleCBP},
+    {"EDIoutilFlecheCBP:", &OvrettesDialogue::EDIoutilFlecheCBP},
+    {"EDIoutilPlumeCBP:", &OvrettesDialogue::EDIoutilPlumeCBP},
+    {"EDIsymetrieOuNonCBP:", &OvrettesDialogue::EDIsymetrieOuNonCBP},
+    {"EDInumeroDuPointCBP:", &OvrettesDialogue::EDInumeroDuPointCBP},
+    {"EDIselectPointControleCBP:", &OvrettesDialogue::EDIselectPointControleCBP},
+    {"EDIselectTangenteInCBP:", &OvrettesDialogue::EDIselectTangenteInCBP},
+    {"EDIselectTangenteOutCBP:", &OvrettesDialogue::EDIselectTangenteOutCBP},
+    {"EDIselectDebutTraitCBP:", &OvrettesDialogue::EDIselectDebutTraitCBP},
+    {"EDIpositionXCBP:", &OvrettesDialogue::EDIpositionXCBP},
+    {"EDIpositionYCBP:", &OvrettesDialogue::EDIpositionYCBP},
+    {"EDIarrondiOuNonCBP:", &OvrettesDialogue::EDIarrondiOuNonCBP},
+    {"EDIok:", &OvrettesDialogue::EDIok},
+    {"EDIannuler:", &OvrettesDialogue::EDIannuler},
+    {"FORdefaut:", &OvrettesDialogue::FORdefaut},
+    {"FORpredefinieUnCBP:", &OvrettesDialogue::FORpredefinieUnCBP},
+    {"FORpredefinieDeuxCBP:", &OvrettesDialogue::FORpredefinieDeuxCBP},
+    {"FORpredefinieTroisCBP:", &OvrettesDialogue::FORpredefinieTroisCBP},
+    {"FORpredefinieQuatreCBP:", &OvrettesDialogue::FORpredefinieQuatreCBP},
+    {"FORpredefinieCinqCBP:", &OvrettesDialogue::FORpredefinieCinqCBP},
+    {"FORpredefinieSixCBP:", &OvrettesDialogue::FORpredefinieSixCBP},
+    {"FORcoinHGCBP:", &OvrettesDialogue::FORcoinHGCBP},
+    {"FORcoinHDCBP:", &OvrettesDialogue::FORcoinHDCBP},
+    {"FORcoinBGCBP:", &OvrettesDialogue::FORcoinBGCBP},
+    {"FORcoinBDCBP:", &OvrettesDialogue::FORcoinBDCBP},
+    {"FORlisteGrilleCBP:", &OvrettesDialogue::FORlisteGrilleCBP},
+    {"FORoutilFlecheCBP:", &OvrettesDialogue::FORoutilFlecheCBP},
+    {"FORoutilPlumeCBP:", &OvrettesDialogue::FORoutilPlumeCBP},
+    {"FORsymetrieOuNonCBP:", &OvrettesDialogue::FORsymetrieOuNonCBP},
+    {"FORnumeroDuPointCBP:", &OvrettesDialogue::FORnumeroDuPointCBP},
+    {"FORselectPointControleCBP:", &OvrettesDialogue::FORselectPointControleCBP},
+    {"FORselectTangenteInCBP:", &OvrettesDialogue::FORselectTangenteInCBP},
+    {"FORselectTangenteOutCBP:", &OvrettesDialogue::FORselectTangenteOutCBP},
+    {"FORpositionXCBP:", &OvrettesDialogue::FORpositionXCBP},
+    {"FORpositionYCBP:", &OvrettesDialogue::FORpositionYCBP},
+    {"FORarrondiOuNonCBP:", &OvrettesDialogue::FORarrondiOuNonCBP},
+    {"FORok:", &OvrettesDialogue::FORok},
+    {"FORannuler:", &OvrettesDialogue::FORannuler},
 };
 
 void ActiveOutil(const Contexte& c) {
@@ -290,7 +337,10 @@ void OvrettesDialogue::awakeFromLoad() {
 // Preferences, colours, free texts, arrowhead editor, shape editor, about:
 // each dialog's own initialisation is called from here, in that order, once
 // the dialog belongs to the interface.
-void OvrettesDialogue::InitialiseDialogues() {}
+void OvrettesDialogue::InitialiseDialogues() {
+    EDIinitDialogue();
+    FORinitDialogue();
+}
 
 void OvrettesDialogue::PANinit() {
     Contexte& c = c_;

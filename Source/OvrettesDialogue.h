@@ -121,6 +121,61 @@ public:
     void BidonAcquisitionOvrCBP(ui::Control& sender);
     void BidonActiveOutilOvrCBP(ui::Control& sender);
 
+    // The arrowhead editor (EditeurFlecheDialogue.cpp).
+    void EDIinitDialogue();
+    void MiseAjourNbrPointsEDI();
+    void EDIdefaut(ui::Control& sender);
+    void EDIpredefinieUnCBP(ui::Control& sender);
+    void EDIpredefinieDeuxCBP(ui::Control& sender);
+    void EDIpredefinieTroisCBP(ui::Control& sender);
+    void EDIpredefinieQuatreCBP(ui::Control& sender);
+    void EDIpredefinieCinqCBP(ui::Control& sender);
+    void EDIpredefinieSixCBP(ui::Control& sender);
+    void EDIflechePleineCBP(ui::Control& sender);
+    void EDIflecheOuverteCBP(ui::Control& sender);
+    void EDIlisteGrilleCBP(ui::Control& sender);
+    void EDIoutilFlecheCBP(ui::Control& sender);
+    void EDIoutilPlumeCBP(ui::Control& sender);
+    void EDIsymetrieOuNonCBP(ui::Control& sender);
+    void EDInumeroDuPointCBP(ui::Control& sender);
+    void EDIselectPointControleCBP(ui::Control& sender);
+    void EDIselectTangenteInCBP(ui::Control& sender);
+    void EDIselectTangenteOutCBP(ui::Control& sender);
+    void EDIselectDebutTraitCBP(ui::Control& sender);
+    void EDIpositionXCBP(ui::Control& sender);
+    void EDIpositionYCBP(ui::Control& sender);
+    void EDIarrondiOuNonCBP(ui::Control& sender);
+    void EDIok(ui::Control& sender);
+    void EDIannuler(ui::Control& sender);
+
+    // The frame corner editor (EditeurFormeDialogue.cpp).
+    void FORinitDialogue();
+    void MiseAjourNbrPointsFOR();
+    void FORdefaut(ui::Control& sender);
+    void FORpredefinieUnCBP(ui::Control& sender);
+    void FORpredefinieDeuxCBP(ui::Control& sender);
+    void FORpredefinieTroisCBP(ui::Control& sender);
+    void FORpredefinieQuatreCBP(ui::Control& sender);
+    void FORpredefinieCinqCBP(ui::Control& sender);
+    void FORpredefinieSixCBP(ui::Control& sender);
+    void FORcoinHGCBP(ui::Control& sender);
+    void FORcoinHDCBP(ui::Control& sender);
+    void FORcoinBGCBP(ui::Control& sender);
+    void FORcoinBDCBP(ui::Control& sender);
+    void FORlisteGrilleCBP(ui::Control& sender);
+    void FORoutilFlecheCBP(ui::Control& sender);
+    void FORoutilPlumeCBP(ui::Control& sender);
+    void FORsymetrieOuNonCBP(ui::Control& sender);
+    void FORnumeroDuPointCBP(ui::Control& sender);
+    void FORselectPointControleCBP(ui::Control& sender);
+    void FORselectTangenteInCBP(ui::Control& sender);
+    void FORselectTangenteOutCBP(ui::Control& sender);
+    void FORpositionXCBP(ui::Control& sender);
+    void FORpositionYCBP(ui::Control& sender);
+    void FORarrondiOuNonCBP(ui::Control& sender);
+    void FORok(ui::Control& sender);
+    void FORannuler(ui::Control& sender);
+
 private:
     // The dialogs' own initialisations, in the order the panel's creation
     // runs them.

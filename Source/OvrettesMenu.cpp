@@ -1,6 +1,7 @@
 #include "Source/OvrettesMenu.h"
 
 #include "Source/OvrettesPointes.h"
+#include "host/ui/Toolkit.h"
 
 #include <initializer_list>
 #include <string>
@@ -198,4 +199,28 @@ void MontreFlechesOuPoints(Contexte& c) {
     }
 }
 
-void OuvreDialogue(Contexte&, Dialogue) {}
+namespace {
+
+// An editor runs modally with its X field's text selected.
+void OuvreEditeur(Contexte& c, ui::Window* fenetre, ui::Control* champX) {
+    if (!fenetre || !c.coque.Toolkit)
+        return;
+    if (champX)
+        champX->selectText();
+    c.coque.Toolkit->runModal(*fenetre);
+}
+
+} // namespace
+
+void OuvreDialogue(Contexte& c, Dialogue dialogue) {
+    switch (dialogue) {
+    case Dialogue::EditeurPointe:
+        OuvreEditeur(c, c.c.GdialogueEDI, c.c.GediPositionX);
+        break;
+    case Dialogue::EditeurForme:
+        OuvreEditeur(c, c.c.GdialogueFOR, c.c.GforPositionX);
+        break;
+    default:
+        break;
+    }
+}

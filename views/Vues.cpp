@@ -12,6 +12,7 @@
 #include "views/ClicZoneDecalage.h"
 #include "views/DelegateTouchesOvr.h"
 #include "views/DessinTOvr.h"
+#include "views/EditeursFormes.h"
 
 namespace {
 
@@ -37,6 +38,10 @@ constexpr ClasseVue kVues[] = {
     {"ClicZoneDecalageGauche", Fait<ClicZoneDecalageGauche>},
     {"ClicZoneDecalageDroite", Fait<ClicZoneDecalageDroite>},
     {"BoutonReveilOvr", Fait<BoutonReveilOvr>},
+    {"EdiOvrDessinEnGrand", Fait<EdiOvrDessinEnGrand>},
+    {"EdiOvrDessinEchelleUn", Fait<EdiOvrDessinEchelleUn>},
+    {"forDessinEnGrand", Fait<forDessinEnGrand>},
+    {"forDessinEchelleUn", Fait<forDessinEchelleUn>},
 };
 
 } // namespace
@@ -51,5 +56,9 @@ std::unique_ptr<ui::DrawnView> CreeVue(const std::string& classe, Contexte& c) {
 std::unique_ptr<ui::TextCommandDelegate> CreeDelegue(const std::string& classe, Contexte& c) {
     if (classe == "DelegateTouchesOvr")
         return std::make_unique<DelegateTouchesOvr>(c);
+    if (classe == "DelegateEditeurFlecheOvr")
+        return std::make_unique<DelegateEditeurFlecheOvr>(c);
+    if (classe == "DelegateEditeurFormeOvr")
+        return std::make_unique<DelegateEditeurFormeOvr>(c);
     return nullptr;
 }

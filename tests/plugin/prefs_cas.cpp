@@ -271,7 +271,18 @@ TEST_F(PrefsPremierLancement, LaFlecheDessineeParDefautEstCelleDeLUtilisateur) {
             {"PtFlEditY1", 9.0},
             {"PtFlEditX2", 16.0},
             {"PtFlEditY2", 3.0},
-            {"PtINOUTEditIX1", 17.0}});
+            {"PtINOUTEditIX0", 6.0},
+            {"PtINOUTEditIY0", 6.0},
+            {"PtINOUTEditOX0", 6.0},
+            {"PtINOUTEditOY0", 6.0},
+            {"PtINOUTEditIX1", 17.0},
+            {"PtINOUTEditIY1", 9.0},
+            {"PtINOUTEditOX1", 16.0},
+            {"PtINOUTEditOY1", 9.0},
+            {"PtINOUTEditIX2", 16.0},
+            {"PtINOUTEditIY2", 3.0},
+            {"PtINOUTEditOX2", 16.0},
+            {"PtINOUTEditOY2", 3.0}});
     const Parametres& p = Demarre();
     EXPECT_EQ(p.NbPtsFleche, 3);
     EXPECT_EQ(p.PtsFlecheX[1], 10);

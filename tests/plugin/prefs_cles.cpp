@@ -207,15 +207,24 @@ TEST_F(PrefsCles, UneCleAbsenteDonneSaValeurDAbsence) {
 // Each key stored alone over a base file is read into its own parameter, and
 // changes nothing else.
 TEST_F(PrefsCles, ChaqueCleEcriteEstRelueDansSonParametre) {
-    const std::vector<Entree> base = {
+    std::vector<Entree> base = {
         {"PanneauVisible", true}, {"NbPtsFlEdit", ai::int32{12}}, {"NbPtsArrondi", ai::int32{12}}};
+    // Both shapes whole (every coordinate 0), so that a shape with one point
+    // key changed is still read as stored.
+    for (const Forme* f : {&kFleche, &kArrondi})
+        for (int i = 0; i < 20; ++i)
+            for (const char* cle : f->cles)
+                base.push_back({cle + std::to_string(i), 6.0});
     const std::vector<Cle> cles = Cles();
     Stocke(base);
     const Parametres reference = Demarre();
 
     for (const Cle& c : cles) {
         ASSERT_NE(c.champ(reference), c.autre) << c.cle << ": the table must change the value";
-        std::vector<Entree> entrees = base;
+        std::vector<Entree> entrees;
+        for (const Entree& e : base)
+            if (e.first != c.cle)
+                entrees.push_back(e);
         entrees.push_back({c.cle, c.autre});
         Stocke(entrees);
         const Parametres& p = Demarre();
