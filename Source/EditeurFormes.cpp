@@ -1,7 +1,8 @@
 #include "Source/EditeurFormes.h"
 
 #include "Source/Utilitaires.h"
-#include "host/ui/Toolkit.h"
+#include "host/ui/CursorSuite.h"
+#include "host/ui/WindowSuite.h"
 
 #include <algorithm>
 #include <cmath>
@@ -175,10 +176,9 @@ std::string Nombre(const Edition& e, double v) {
 }
 
 void MontreCurseur(const Edition& e, const ui::Cursor* curseur) {
-    ui::Toolkit* tk = e.c.coque.Toolkit;
-    if (!tk)
-        return;
-    tk->setCursor(curseur ? *curseur : tk->arrowCursor());
+    const ui::CursorSuite* curseurs = e.c.s.sUICursor;
+    if (curseurs)
+        curseurs->setCursor(curseur ? *curseur : curseurs->arrowCursor());
 }
 
 void Alerte(const Edition& e, const char* message) {
@@ -826,9 +826,9 @@ void FermeEditeur(Contexte& c, ui::Window* fenetre, ui::Rect& position) {
         position = fenetre->frame();
         fenetre->orderOut();
     }
-    if (c.coque.Toolkit) {
-        c.coque.Toolkit->activateHostApplication();
-        c.coque.Toolkit->stopModal();
+    if (c.s.sUIWindow) {
+        c.s.sUIWindow->activateHostApplication();
+        c.s.sUIWindow->stopModal();
     }
 }
 

@@ -1,7 +1,7 @@
 #include "Source/OvrettesMenu.h"
 
 #include "Source/OvrettesPointes.h"
-#include "host/ui/Toolkit.h"
+#include "host/ui/WindowSuite.h"
 
 #include <initializer_list>
 #include <string>
@@ -203,11 +203,11 @@ namespace {
 
 // An editor runs modally with its X field's text selected.
 void OuvreEditeur(Contexte& c, ui::Window* fenetre, ui::Control* champX) {
-    if (!fenetre || !c.coque.Toolkit)
+    if (!fenetre || !c.s.sUIWindow)
         return;
     if (champX)
         champX->selectText();
-    c.coque.Toolkit->runModal(*fenetre);
+    c.s.sUIWindow->runModal(*fenetre);
 }
 
 } // namespace

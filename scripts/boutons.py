@@ -14,6 +14,11 @@ size, so that it stays sharp on high-density screens:
     points         PtRondPlein PtRondVide PtTrait PtCroix
     plus signs     SignePlus (light interface) SignePlusSombre (dark interface)
 
+and the shape editors' predefined shapes (46 x 20 units):
+
+    arrowheads     EDIpredefinie1 … EDIpredefinie6
+    frame corners  FORpredefinie1 … FORpredefinie6
+
 Every stroke is drawn over a pale halo so that the pictures read on light
 and dark panels alike.
 """
@@ -167,12 +172,100 @@ def plus(colour):
             f'stroke-linecap="round"/>')
 
 
+# --- The shape editors' predefined shapes -------------------------------------
+# Points as (x, y, inH, inV, outH, outV); a point given as (x, y) is a corner
+# point, one given with one handle has the other on its anchor.
+
+def corner(x, y):
+    return (x, y, x, y, x, y)
+
+
+def with_in(x, y, ih, iv):
+    return (x, y, ih, iv, x, y)
+
+
+def with_out(x, y, oh, ov):
+    return (x, y, x, y, oh, ov)
+
+
+def both(x, y, ih, iv, oh, ov):
+    return (x, y, ih, iv, oh, ov)
+
+
+ARROWHEADS = [
+    ([corner(0, 0), corner(10, -5), corner(10, -4), corner(2, 0), corner(10, 4),
+      corner(10, 5)], 2),
+    ([corner(0, 0), corner(7.5, -5), corner(10, -5), corner(10, -4), corner(8, -4),
+      corner(2, 0), corner(8, 4), corner(10, 4), corner(10, 5), corner(7.5, 5)], 2),
+    ([both(0, 0, 10, -1, 10, 1), both(16, -6, 16, -2.5, 14, -2.5), both(11, 0, 15, 1, 15, -1),
+      both(16, 6, 14, 2.5, 16, 2.5)], 11),
+    ([both(0, 0, 7.5, -1, 7.5, 1), both(15, -5, 11, 0, 10, -1.5),
+      both(15, 5, 10, 1.5, 11, 0)], 12),
+    (USER_ARROW, 2),
+    ([corner(0, 0), with_out(4, -3, 2.8, -0.6), with_out(4, -1, 4.7, -1.8),
+      both(8, -4, 9, -1.5, 6.4, -0.6), corner(8, -1), both(14, -6, 15.7, -2.5, 11.2, -0.6),
+      both(13, 0, 13.7, 0.8, 13.7, -0.8), both(14, 6, 11.2, 0.6, 15.7, 2.5), corner(8, 1),
+      both(8, 4, 6.4, 0.6, 9, 1.5), with_in(4, 1, 4.7, 1.8), with_in(4, 3, 2.8, 0.6)], 13),
+]
+
+CORNERS = [
+    [corner(12, 0), corner(0, 12)],
+    [corner(12, 0), corner(12, 12), corner(0, 12)],
+    [corner(12, 0), corner(12, 8), corner(4, 8), corner(4, 4), corner(8, 4), corner(8, 12),
+     corner(0, 12)],
+    [corner(12, 0), with_in(12, 2, 6.5, 2), with_out(2, 12, 2, 6.5), corner(0, 12)],
+    [with_in(11, 0, 12, -1), both(11, -3, 10, -4, 12, -2), both(4, -1, 2, 2, 6, -4),
+     both(11, 2, 7, 6, 6, 5), both(11, 11, 7, 8, 8, 7), both(2, 11, 5, 6, 6, 7),
+     both(-1, 4, -4, 6, 2, 2), both(-3, 11, -2, 12, -4, 10), with_out(0, 11, -1, 12)],
+    [corner(12, 0), with_in(12, 9, 10, 9), with_out(7, 3, 5, 5), corner(10, 0), corner(0, 0),
+     corner(0, 10), with_in(3, 7, 5, 5), with_out(9, 12, 9, 10), corner(0, 12)],
+]
+
+
+def curves(points, place, closed):
+    """The path data of the curves from point to point, closed or not."""
+    count = len(points) if closed else len(points) - 1
+    d = "M" + place(*points[0][:2])
+    for i in range(count):
+        here, after = points[i], points[(i + 1) % len(points)]
+        d += f" C{place(here[2], here[3])} {place(after[4], after[5])} {place(after[0], after[1])}"
+    return d + (" Z" if closed else "")
+
+
+def arrowhead_picture(points, start):
+    """The arrowhead pointing left with its leader to the right edge."""
+    scale, ox, oy = 1.3, 4, 10
+
+    def place(x, y):
+        return f"{ox + x * scale:.3f},{oy - y * scale:.3f}"
+    return line(ox + start * scale, oy, 43, oy) + outline(
+        f'path d="{curves(points, place, True)}"', fill=INK, width=0.6)
+
+
+def corner_picture(points):
+    """The frame's top-left corner: the top edge from the right, the drawn
+    corner, the left edge downwards; Y grows downwards as on the frame."""
+    scale, ox, oy = 1.0, 17, 4
+
+    def place(x, y):
+        return f"{ox + x * scale:.3f},{oy + y * scale:.3f}"
+    # The curves continue the top edge: their first move becomes a line.
+    d = f"M42,{oy} L" + curves(points, place, False)[1:] + f" L{ox},19"
+    return (f'<path d="{d}" fill="none" {HALO} stroke-width="2.5" stroke-linejoin="round"/>'
+            f'<path d="{d}" fill="none" stroke="{INK}" stroke-width="1" '
+            f'stroke-linejoin="round"/>')
+
+
 def pictures():
     for table in (FRAMES, LEADERS, ENDS):
         for name, body in table.items():
             yield name, svg(body)
     yield "SignePlus", svg(plus(INK), 10, 16)
     yield "SignePlusSombre", svg(plus("#e6e6e6"), 10, 16)
+    for k, (points, start) in enumerate(ARROWHEADS):
+        yield f"EDIpredefinie{k + 1}", svg(arrowhead_picture(points, start), 46, 20)
+    for k, points in enumerate(CORNERS):
+        yield f"FORpredefinie{k + 1}", svg(corner_picture(points), 46, 20)
 
 
 def main():

@@ -1,7 +1,7 @@
 #include "views/EditeursFormes.h"
 
 #include "Source/Couleurs.h"
-#include "host/ui/Toolkit.h"
+#include "host/ui/CursorSuite.h"
 
 #include <cmath>
 
@@ -201,8 +201,8 @@ void CanevasEditeur::mouseMoved(const ui::MouseEvent& event) {
 }
 
 void CanevasEditeur::resetCursorRects(ui::View& view) {
-    if (c_.coque.Toolkit)
-        view.addCursorRect(view.bounds(), c_.coque.Toolkit->pointingHandCursor());
+    if (c_.s.sUICursor)
+        view.addCursorRect(view.bounds(), c_.s.sUICursor->pointingHandCursor());
 }
 
 EdiOvrDessinEnGrand::EdiOvrDessinEnGrand(Contexte& c)

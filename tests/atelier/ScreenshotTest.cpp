@@ -76,9 +76,10 @@ TEST(Screenshots, TheWindowWithLabelsAndThePanel) {
                     .save(QString::fromStdString((pictureFolder() / "atelier.png").string())));
 }
 
-// A modal dialog over the window: the plug-in's own once its interface file
-// has one, else the test plug-in's.
-TEST(Screenshots, AModalDialog) {
+// A modal dialog of the panel's fly-out item `item` (the test plug-in's own
+// when the interface file has no dialog) over the window with a label,
+// written as `file`. The dialog is left with Escape.
+void ShootModalDialog(int item, const char* file) {
     Session ovrettes(Plugin::Ovrettes);
     const bool own = !ovrettes.model().windows().empty();
     std::unique_ptr<Session> essai;
@@ -97,21 +98,28 @@ TEST(Screenshots, AModalDialog) {
         platform::ToolkitWindow* front = s.model().windowOrder().front();
         QWidget* dialog = s.window().toolkit().windowFor(*front);
         ASSERT_NE(dialog, nullptr);
-        dialog->move(s.window().geometry().left() + 180, s.window().geometry().top() + 260);
+        dialog->move(s.window().geometry().left() + 120, s.window().geometry().top() + 120);
         QApplication::processEvents();
-        shot =
-            desktop({&s.window(), panel, dialog})
-                .save(QString::fromStdString((pictureFolder() / "atelier-dialogue.png").string()));
+        shot = desktop({&s.window(), panel, dialog})
+                   .save(QString::fromStdString((pictureFolder() / file).string()));
         QTest::keyClick(dialog, Qt::Key_Escape);
         if (s.model().modalDepth() > 0) // no cancel button answers Escape
             s.model().stopModal();
     });
     if (own)
-        panel->chooseItem(5); // "Couleurs…"
+        panel->chooseItem(item);
     else
         QTest::mouseClick(s.widget<QPushButton>("ESSmodal"), Qt::LeftButton);
     EXPECT_TRUE(shot);
     EXPECT_EQ(s.model().modalDepth(), 0);
+}
+
+TEST(Screenshots, AModalDialog) {
+    ShootModalDialog(6, "atelier-dialogue.png"); // "Éditeur de pointe de flèche…"
+}
+
+TEST(Screenshots, TheFrameCornerEditor) {
+    ShootModalDialog(7, "atelier-forme.png"); // "Éditeur de forme d'ovrette…"
 }
 
 } // namespace
