@@ -149,3 +149,26 @@ void Montre(ui::View* vue, bool visible) {
     if (vue)
         vue->setHidden(!visible);
 }
+
+void Texte(ui::Control* champ, const std::string& texte) {
+    if (champ)
+        champ->setStringValue(texte);
+}
+
+void Bulle(ui::View* vue, const char* texte) {
+    if (vue && texte)
+        vue->setToolTip(texte);
+}
+
+void Redessine(ui::View* vue) {
+    if (vue)
+        vue->setNeedsDisplay();
+}
+
+std::string TexteDe(const ui::Control* champ) {
+    return champ ? champ->stringValue() : std::string();
+}
+
+std::string TexteAutomatique(const Controles& k) {
+    return TexteDe(k.GzoneTexteAvant) + TexteDe(k.GzoneTexteAuto) + TexteDe(k.GzoneTexteApres);
+}

@@ -144,3 +144,10 @@ void PublieControle(Controles& k, const std::string& nom, const ui::Outlet& outl
 // A handle is null until the panel exists: these do nothing then.
 void Actif(ui::Control* controle, bool actif);
 void Montre(ui::View* vue, bool visible);
+void Texte(ui::Control* champ, const std::string& texte);
+void Bulle(ui::View* vue, const char* texte);
+void Redessine(ui::View* vue);
+// The control's text; "" without the control.
+std::string TexteDe(const ui::Control* champ);
+// The automatic text as the fields show it: before, number or letters, after.
+std::string TexteAutomatique(const Controles& k);

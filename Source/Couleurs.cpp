@@ -1,5 +1,7 @@
 #include "Source/Couleurs.h"
 
+#include "Source/Utilitaires.h"
+
 namespace {
 
 using P = Parametres;
@@ -38,10 +40,6 @@ Valeurs Lit(const Parametres& p, int cible, bool provisoire) {
     for (int i = 0; i < kNbCanaux; ++i)
         v.canal[i] = p.*champs.canaux[i];
     return v;
-}
-
-ai::Real F(double x) {
-    return static_cast<ai::Real>(x);
 }
 
 // Where the host colour of a target was last written.

@@ -161,11 +161,6 @@ void FixeAncreAxe(const Edition& e, int i, int axe, ai::Real v) {
     DeplaceAncre(e, i, axe == 0 ? d : 0, axe == 0 ? 0 : d);
 }
 
-void Texte(ui::Control* champ, const std::string& texte) {
-    if (champ)
-        champ->setStringValue(texte);
-}
-
 void Etat(ui::Control* bouton, int etat) {
     if (bouton)
         bouton->setState(etat);

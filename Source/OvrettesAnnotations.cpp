@@ -16,10 +16,6 @@ ai::Err VersVue(const Contexte& c, const ai::AnnotatorMessage& m, ai::RealPoint 
     return c.s.sAIDocumentView->ArtworkPointToViewPoint(m.view, p, vue);
 }
 
-std::string TexteDuChamp(const ui::Control* champ) {
-    return champ ? champ->stringValue() : std::string();
-}
-
 ai::Err TraceAnnoteAncre(const Contexte& c, const ai::AnnotatorMessage& m, ai::RealPoint p,
                          const ai::RGBColor16& couleur) {
     const ai::AnnotatorDrawerSuite& d = *c.s.sAIAnnotatorDrawer;
@@ -158,10 +154,7 @@ ai::Err TraceAnnoteTexteOvrette(const Contexte& c, const ai::AnnotatorMessage& m
         return e;
 
     const Controles& k = c.c;
-    const std::string texte = c.p.FlagAuto ? TexteDuChamp(k.GzoneTexteAvant) +
-                                                 TexteDuChamp(k.GzoneTexteAuto) +
-                                                 TexteDuChamp(k.GzoneTexteApres)
-                                           : TexteDuChamp(k.GzoneTexteLibre);
+    const std::string texte = c.p.FlagAuto ? TexteAutomatique(k) : TexteDe(k.GzoneTexteLibre);
     // The label will hold Mac OS Roman: the preview shows what it keeps.
     std::string macRoman, utf8;
     if (ai::Err e = c.s.sAIUnicodeString->UnicodeToPlatform(texte, &macRoman))

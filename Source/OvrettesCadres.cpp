@@ -1,5 +1,7 @@
 #include "Source/OvrettesCadres.h"
 
+#include "Source/Utilitaires.h"
+
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -14,10 +16,6 @@ using ai::RealPoint;
 
 // Handle length of a quarter circle of radius 1 drawn as one cubic.
 constexpr Real kTangente = 0.5522847771644592f;
-
-Real F(double x) {
-    return static_cast<Real>(x);
-}
 
 PathSegment Sommet(RealPoint p) {
     return {p, p, p, true};

@@ -24,25 +24,6 @@ constexpr int kItemModifierTextesLibres = 10;
 constexpr ui::Rect kCadreVoile = {{0, 97}, {480, 175}};
 constexpr double kLargeurAide = 220;
 
-void Texte(ui::Control* champ, const std::string& texte) {
-    if (champ)
-        champ->setStringValue(texte);
-}
-
-void Bulle(ui::View* vue, const char* texte) {
-    if (vue && texte)
-        vue->setToolTip(texte);
-}
-
-void Redessine(ui::View* vue) {
-    if (vue)
-        vue->setNeedsDisplay();
-}
-
-std::string TexteDe(const ui::Control* champ) {
-    return champ ? champ->stringValue() : std::string();
-}
-
 const char* BulleAttache(ai::int32 typeHampes) {
     switch (typeHampes) {
     case 0:
@@ -334,9 +315,6 @@ void OvrettesDialogue::awakeFromLoad() {
     ActiverZonesOvrettes(c_, false);
 }
 
-// Preferences, colours, free texts, arrowhead editor, shape editor, about:
-// each dialog's own initialisation is called from here, in that order, once
-// the dialog belongs to the interface.
 void OvrettesDialogue::InitialiseDialogues() {
     EDIinitDialogue();
     FORinitDialogue();

@@ -177,8 +177,7 @@ public:
     void FORannuler(ui::Control& sender);
 
 private:
-    // The dialogs' own initialisations, in the order the panel's creation
-    // runs them.
+    // The dialogs' own initialisations, run by the panel's creation.
     void InitialiseDialogues();
     // An outlet's control, null when the file has no control of that name.
     ui::Control* Controle(const std::string& nom) const;

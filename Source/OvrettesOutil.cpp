@@ -148,11 +148,6 @@ void DeplaceTexte(Contexte& c, ai::RealPoint curseur) {
     c.s.sAITransformArt->TransformArt(c.t.AHTexte, m, 1, ai::kTransformObjects);
 }
 
-void Affiche(ui::Control* champ, const std::string& texte) {
-    if (champ)
-        champ->setStringValue(texte);
-}
-
 void GlisseCreation(Contexte& c, const ai::ToolMessage& message) {
     EtatGeste& g = c.g;
     const ai::RealPoint curseur = message.cursor;
@@ -186,9 +181,9 @@ void GlisseCreation(Contexte& c, const ai::ToolMessage& message) {
         Trace(c, i, 1);
     }
     if (type == 0)
-        Affiche(c.c.GzoneAngleHampe, TexteNombre(c.p.AngleHampe[0], " °", c.p.VirguleOuPoint));
-    Affiche(c.c.GzoneLongueurHampe,
-            TexteNombre(c.p.LongueurHampe[0] / kPointsParMm, " mm", c.p.VirguleOuPoint));
+        Texte(c.c.GzoneAngleHampe, TexteNombre(c.p.AngleHampe[0], " °", c.p.VirguleOuPoint));
+    Texte(c.c.GzoneLongueurHampe,
+          TexteNombre(c.p.LongueurHampe[0] / kPointsParMm, " mm", c.p.VirguleOuPoint));
 }
 
 // A long press without drag: the first leader takes the panel's length and

@@ -1,6 +1,7 @@
 #include "Source/OvrettesTexte.h"
 
 #include "Source/OvrettesCadres.h"
+#include "Source/Utilitaires.h"
 
 #include <optional>
 #include <string>
@@ -12,23 +13,12 @@ struct PointD {
     double v = 0;
 };
 
-ai::Real F(double x) {
-    return static_cast<ai::Real>(x);
-}
-
-std::string TexteDuChamp(const ui::Control* champ) {
-    return champ ? champ->stringValue() : "";
-}
-
 // The label's content as the host takes it (UTF-8). Labels hold Mac OS
 // Roman text only, so the panel's texts lose what it lacks.
 std::string Contenu(const Contexte& c) {
     std::string macRoman;
     if (c.p.FlagAuto) {
-        const std::string joint = TexteDuChamp(c.c.GzoneTexteAvant) +
-                                  TexteDuChamp(c.c.GzoneTexteAuto) +
-                                  TexteDuChamp(c.c.GzoneTexteApres);
-        c.s.sAIUnicodeString->UnicodeToPlatform(joint, &macRoman);
+        c.s.sAIUnicodeString->UnicodeToPlatform(TexteAutomatique(c.c), &macRoman);
     } else if (c.p.PtrTexteLibre) {
         macRoman = *c.p.PtrTexteLibre;
     }

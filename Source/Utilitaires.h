@@ -6,6 +6,11 @@
 
 #include <string>
 
+// A length or angle of the parameter set in the host's single precision.
+inline ai::Real F(double x) {
+    return static_cast<ai::Real>(x);
+}
+
 // Points per millimetre, in the single precision the fields use.
 inline constexpr ai::Real kPointsParMm = 2.8346457f;
 

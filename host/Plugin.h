@@ -3,7 +3,7 @@
 // calls of virtual handlers, acquires the suites the plug-in lists, and
 // reports failures.
 //
-// The module defines AllocatePlugin and FixupReload; PluginMain (Plugin.cpp)
+// The module defines AllocatePlugin and FixupReload; PluginMain (PluginMain.cpp)
 // creates the object at "Startup", keeps it in MessageData::globals, hands
 // every other message to Message and frees the object at "Shutdown".
 

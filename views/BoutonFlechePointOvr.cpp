@@ -41,15 +41,12 @@ void BoutonFlechePointOvr::mouseDown(const ui::MouseEvent& event) {
         if (event.modifiers & ui::kCommandKey)
             RestaureDefautDuChamp();
         SelectionneChamp();
-        if (vue_)
-            vue_->setToolTip(kBulleTaille);
+        ::Bulle(vue_, kBulleTaille);
     } else {
         BasculeFlechesPoints(c_);
         const char* bulle = c_.p.FlechesPoints ? kBulleTaillePointes : kBulleTaillePoints;
-        if (champ)
-            champ->setToolTip(bulle);
-        if (vue_)
-            vue_->setToolTip(bulle);
+        ::Bulle(champ, bulle);
+        ::Bulle(vue_, bulle);
     }
     if (vue_)
         vue_->setNeedsDisplay();

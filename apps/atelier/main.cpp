@@ -4,25 +4,16 @@
 
 #include "apps/atelier/Atelier.h"
 #include "apps/atelier/MainWindow.h"
+#include "platform/core/Installation.h"
 #include "platform/prefs/PreferenceStore.h"
 
 #include <QApplication>
 #include <QMessageBox>
 
-#include <cstdlib>
 #include <iostream>
 #include <sstream>
-#include <system_error>
 
 namespace {
-
-std::filesystem::path executableFolder(const char* argv0) {
-    std::error_code error;
-    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (!error)
-        return self.parent_path();
-    return std::filesystem::absolute(argv0, error).parent_path();
-}
 
 // The host's error stream: standard error, and a copy the window can show.
 class CopyingBuffer final : public std::streambuf {
@@ -66,15 +57,15 @@ int main(int argc, char** argv) {
     platform::HostOptions options;
     options.preferences = args.prefs.empty() ? platform::defaultPreferencePath() : args.prefs;
     options.fonts = args.fonts;
-    const char* resources = std::getenv("OVRETTES_RESOURCES");
-    options.resources = resources && *resources ? resources : OVRETTES_DEFAULT_RESOURCES;
+    const platform::Installation installation =
+        platform::findInstallation(argv[0], OVRETTES_DEFAULT_RESOURCES);
+    options.resources = installation.resources;
     options.errors = &errors;
     options.clock = &clock;
 
     platform::Atelier atelier(options);
     auto window = std::make_unique<platform::MainWindow>(atelier);
-    const std::filesystem::path module =
-        args.module.empty() ? executableFolder(argv[0]) / "Ovrettes.so" : args.module;
+    const std::filesystem::path module = args.module.empty() ? installation.module : args.module;
     if (atelier.host().loadPlugin(module, "Ovrettes") != ai::kNoErr)
         QMessageBox::warning(window.get(), QStringLiteral("Ovrettes Atelier"),
                              QObject::tr("Le module n'a pas été chargé :\n\n%1")

@@ -5,7 +5,7 @@
 // notification, then "Shutdown") and writes the outputs. The journal goes
 // to `out` as it happens, one event a line; messages go to `err`.
 
-#include "host/Messages.h"
+#include "platform/core/Installation.h"
 
 #include <filesystem>
 #include <iosfwd>
@@ -13,14 +13,6 @@
 #include <vector>
 
 namespace platform {
-
-// What the program runs unless told otherwise.
-struct Installation {
-    std::filesystem::path module;    // the plug-in module, beside the executable
-    std::filesystem::path resources; // the plug-in's resources folder
-    // A plug-in linked into the program, used in place of `module` (tests).
-    ai::PluginMainProc entry = nullptr;
-};
 
 // Exit statuses.
 inline constexpr int kPlayed = 0;
