@@ -5,13 +5,13 @@ PACKAGES := build-essential cmake ninja-build pkg-config \
 	libfreetype-dev libharfbuzz-dev libfontconfig-dev libpng-dev \
 	nlohmann-json3-dev libboost-dev libpugixml-dev zlib1g-dev librsvg2-bin librsvg2-dev \
 	libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core \
-	qt6-base-dev qt6-multimedia-dev libsndfile1-dev libgl-dev
+	qt6-base-dev qt6-multimedia-dev libsndfile1-dev libgl-dev clang-format
 
 JOBS ?= $(shell nproc)
 BUILD ?= build
 ASAN_BUILD ?= build-asan
 
-.PHONY: all deps build build-asan test test-fast test-asan demo bench format clean
+.PHONY: all deps check-sources build build-asan test test-fast test-asan demo bench format clean
 
 all: build
 
@@ -33,6 +33,10 @@ $(ASAN_BUILD)/build.ninja: | deps
 build-asan: deps $(ASAN_BUILD)/build.ninja
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 
+# The layering and clang-format checks of scripts/verifie-sources.sh, before any build.
+check-sources: | deps
+	scripts/verifie-sources.sh
+
 test-fast: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
@@ -40,7 +44,8 @@ test-asan: build-asan
 	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 		ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
 
-test: test-fast test-asan
+# In this order: the source checks take a second, the builds minutes.
+test: check-sources test-fast test-asan
 
 # The demo starts from the factory settings, whatever the user's own are.
 demo: build

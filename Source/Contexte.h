@@ -9,9 +9,33 @@
 #include "Source/PositionsDialogues.h"
 #include "host/Handles.h"
 #include "host/PathStyleSuite.h"
-#include "views/Curseurs.h"
 
 inline constexpr int kMaxHampes = 30;
+
+// The tool's own cursors, drawn by views/Curseurs.h; null until
+// CalculerCurseurs has run, and every user checks.
+struct Curseurs {
+    const ui::Cursor* CurseurPointille = nullptr;    // Option: show or hide the panel
+    const ui::Cursor* CurseurPoint = nullptr;        // over an anchor point
+    const ui::Cursor* CurseurSegment = nullptr;      // over a straight segment
+    const ui::Cursor* CurseurModifier = nullptr;     // over a label's leader
+    const ui::Cursor* CurseurBezier = nullptr;       // over a curved segment
+    const ui::Cursor* CurseurIntersection = nullptr; // over a crossing of two paths
+    const ui::Cursor* CurseurPlumePlus = nullptr;    // shape editors: add a point
+    const ui::Cursor* CurseurPlumeMoins = nullptr;   // shape editors: remove a point
+    const ui::Cursor* CurseurSansOvr = nullptr;      // frame kinds, nothing hovered
+    const ui::Cursor* CurseurRect = nullptr;
+    const ui::Cursor* CurseurRectRond = nullptr;
+    const ui::Cursor* CurseurRectRondInv = nullptr;
+    const ui::Cursor* CurseurEllipse = nullptr;
+    const ui::Cursor* CurseurTrapeze = nullptr;
+    const ui::Cursor* CurseurEdit = nullptr;
+    const ui::Cursor* CurseurHampesObliques = nullptr; // leader kinds, while tips are clicked
+    const ui::Cursor* CurseurHampesVerti = nullptr;
+    const ui::Cursor* CurseurHampesHoriz = nullptr;
+    const ui::Cursor* CurseurSuivant = nullptr;    // Shift: the next press changes the frame kind
+    const ui::Cursor* CurseurIndexHoriz = nullptr; // dragging an angle view
+};
 
 // The label in progress, as the tool's gestures leave it. The leaders'
 // lengths and angles and the attach length live in the parameter set.

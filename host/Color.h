@@ -34,11 +34,10 @@ struct Color {
         case ColorTag::Gray:
             return a.g.gray == b.g.gray;
         case ColorTag::Four:
-            return a.f.cyan == b.f.cyan && a.f.magenta == b.f.magenta &&
-                   a.f.yellow == b.f.yellow && a.f.black == b.f.black;
+            return a.f.cyan == b.f.cyan && a.f.magenta == b.f.magenta && a.f.yellow == b.f.yellow &&
+                   a.f.black == b.f.black;
         case ColorTag::Three:
-            return a.rgb.red == b.rgb.red && a.rgb.green == b.rgb.green &&
-                   a.rgb.blue == b.rgb.blue;
+            return a.rgb.red == b.rgb.red && a.rgb.green == b.rgb.green && a.rgb.blue == b.rgb.blue;
         case ColorTag::None:
             return true;
         }

@@ -9,8 +9,8 @@
 namespace ai {
 
 enum class LayerOrder : int16 {
-    Above = 1,  // in front of the base layer
-    Below = 2,  // behind the base layer
+    Above = 1,    // in front of the base layer
+    Below = 2,    // behind the base layer
     AboveAll = 5, // frontmost (base ignored)
     BelowAll = 6, // backmost (base ignored)
 };

@@ -12,7 +12,9 @@ namespace ai {
 
 namespace {
 
-bool is(const char* a, const char* b) { return a && b && std::strcmp(a, b) == 0; }
+bool is(const char* a, const char* b) {
+    return a && b && std::strcmp(a, b) == 0;
+}
 
 } // namespace
 
@@ -63,17 +65,39 @@ Err Plugin::ShutdownPlugin(InterfaceMessage*) {
     return kNoErr;
 }
 
-Err Plugin::PostStartupPlugin() { return kNoErr; }
-Err Plugin::Notify(NotifierMessage*) { return kUnhandledMsgErr; }
-Err Plugin::GoMenuItem(MenuMessage*) { return kUnhandledMsgErr; }
-Err Plugin::UpdateMenuItem(MenuMessage*) { return kUnhandledMsgErr; }
-Err Plugin::EditTool(ToolMessage*) { return kUnhandledMsgErr; }
-Err Plugin::TrackToolCursor(ToolMessage*) { return kUnhandledMsgErr; }
-Err Plugin::ToolMouseDown(ToolMessage*) { return kUnhandledMsgErr; }
-Err Plugin::ToolMouseDrag(ToolMessage*) { return kUnhandledMsgErr; }
-Err Plugin::ToolMouseUp(ToolMessage*) { return kUnhandledMsgErr; }
-Err Plugin::SelectTool(ToolMessage*) { return kUnhandledMsgErr; }
-Err Plugin::DeselectTool(ToolMessage*) { return kUnhandledMsgErr; }
+Err Plugin::PostStartupPlugin() {
+    return kNoErr;
+}
+Err Plugin::Notify(NotifierMessage*) {
+    return kUnhandledMsgErr;
+}
+Err Plugin::GoMenuItem(MenuMessage*) {
+    return kUnhandledMsgErr;
+}
+Err Plugin::UpdateMenuItem(MenuMessage*) {
+    return kUnhandledMsgErr;
+}
+Err Plugin::EditTool(ToolMessage*) {
+    return kUnhandledMsgErr;
+}
+Err Plugin::TrackToolCursor(ToolMessage*) {
+    return kUnhandledMsgErr;
+}
+Err Plugin::ToolMouseDown(ToolMessage*) {
+    return kUnhandledMsgErr;
+}
+Err Plugin::ToolMouseDrag(ToolMessage*) {
+    return kUnhandledMsgErr;
+}
+Err Plugin::ToolMouseUp(ToolMessage*) {
+    return kUnhandledMsgErr;
+}
+Err Plugin::SelectTool(ToolMessage*) {
+    return kUnhandledMsgErr;
+}
+Err Plugin::DeselectTool(ToolMessage*) {
+    return kUnhandledMsgErr;
+}
 
 Err Plugin::Message(const char* caller, const char* selector, void* message) {
     return Dispatch(caller, selector, message);
@@ -120,7 +144,8 @@ void Plugin::ReportError(Err error, const char*, const char*, void*) {
 
 void Plugin::LogUnhandled(const char* caller, const char* selector) const {
     char line[512];
-    std::snprintf(line, sizeof line, "Warning: Unhandled plugin message: caller \"%s\" selector \"%s\"\n",
+    std::snprintf(line, sizeof line,
+                  "Warning: Unhandled plugin message: caller \"%s\" selector \"%s\"\n",
                   caller ? caller : "", selector ? selector : "");
     if (debug_)
         debug_->Warning(line);
@@ -129,4 +154,3 @@ void Plugin::LogUnhandled(const char* caller, const char* selector) const {
 }
 
 } // namespace ai
-

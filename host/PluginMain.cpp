@@ -9,16 +9,17 @@
 
 namespace {
 
-bool is(const char* a, const char* b) { return a && b && std::strcmp(a, b) == 0; }
+bool is(const char* a, const char* b) {
+    return a && b && std::strcmp(a, b) == 0;
+}
 
 } // namespace
 
 using namespace ai;
 
 // The module's only exported symbol.
-extern "C" __attribute__((visibility("default"))) Err PluginMain(const char* caller,
-                                                                 const char* selector,
-                                                                 void* message) {
+extern "C" __attribute__((visibility("default"))) Err
+PluginMain(const char* caller, const char* selector, void* message) {
     if (!message)
         return kBadParameterErr;
     auto* data = static_cast<MessageData*>(message);

@@ -37,8 +37,10 @@ struct RealMathSuite {
     virtual void ConcatMatrixTranslate(RealMatrix* m, Real tx, Real ty) const = 0;
     virtual void ConcatMatrixScale(RealMatrix* m, Real sh, Real sv) const = 0;
     virtual void ConcatMatrixRotate(RealMatrix* m, Real angle) const = 0;
-    virtual void ConcatMatrix(const RealMatrix& a, const RealMatrix& b, RealMatrix* result) const = 0;
-    virtual void TransformPoint(const RealMatrix& m, const RealPoint& p, RealPoint* result) const = 0;
+    virtual void ConcatMatrix(const RealMatrix& a, const RealMatrix& b,
+                              RealMatrix* result) const = 0;
+    virtual void TransformPoint(const RealMatrix& m, const RealPoint& p,
+                                RealPoint* result) const = 0;
 
 protected:
     ~RealMathSuite() = default;

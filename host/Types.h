@@ -71,15 +71,15 @@ constexpr Err fourCC(const char (&c)[5]) {
 }
 
 constexpr Err kNoErr = 0;
-constexpr Err kUnhandledMsgErr = fourCC("!MSG"); // 0x214D5347: message not handled
-constexpr Err kOutOfMemoryErr = fourCC("!MEM");  // 0x214D454D
-constexpr Err kCantHappenErr = fourCC("CANT");   // 0x43414E54: unexpected exception
-constexpr Err kBadParameterErr = fourCC("PARM"); // an argument the call cannot take
+constexpr Err kUnhandledMsgErr = fourCC("!MSG");  // 0x214D5347: message not handled
+constexpr Err kOutOfMemoryErr = fourCC("!MEM");   // 0x214D454D
+constexpr Err kCantHappenErr = fourCC("CANT");    // 0x43414E54: unexpected exception
+constexpr Err kBadParameterErr = fourCC("PARM");  // an argument the call cannot take
 constexpr Err kSuiteNotFoundErr = fourCC("S!FD"); // no suite of that name and version
-constexpr Err kNoSuchObjectErr = fourCC("!OBJ"); // a handle to nothing the host knows
-constexpr Err kWrongTypeErr = fourCC("TYP!");    // the object is not of the kind asked for
-constexpr Err kNotFoundErr = fourCC("!FND");     // no such entry (tag, preference, resource)
-constexpr Err kLockedErr = fourCC("LCK!");       // the target layer or art is locked
+constexpr Err kNoSuchObjectErr = fourCC("!OBJ");  // a handle to nothing the host knows
+constexpr Err kWrongTypeErr = fourCC("TYP!");     // the object is not of the kind asked for
+constexpr Err kNotFoundErr = fourCC("!FND");      // no such entry (tag, preference, resource)
+constexpr Err kLockedErr = fourCC("LCK!");        // the target layer or art is locked
 
 // A failing host call as an exception; the entry turns it back into its code.
 class Error : public std::exception {

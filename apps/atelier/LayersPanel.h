@@ -28,6 +28,7 @@ public:
     void newLayer();
     void makeCurrent(LayerId layer);
     void setVisible(LayerId layer, bool visible);
+    using QWidget::setVisible; // the panel's own showing and hiding
     void setLocked(LayerId layer, bool locked);
     void setColor(LayerId layer, Rgb color);
 

@@ -6,7 +6,9 @@ void SuiteRegistry::add(const char* name, ai::int32 version, const void* suite) 
     suites_[{name, version}].suite = suite;
 }
 
-void SuiteRegistry::remove(const char* name, ai::int32 version) { suites_.erase({name, version}); }
+void SuiteRegistry::remove(const char* name, ai::int32 version) {
+    suites_.erase({name, version});
+}
 
 ai::Err SuiteRegistry::AcquireSuite(const char* name, ai::int32 version, const void** suite) {
     if (!suite)

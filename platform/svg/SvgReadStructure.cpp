@@ -8,30 +8,31 @@ void Reader::mapRoot(pugi::xml_node root) {
     const std::string widthText = value(root, "width"), heightText = value(root, "height");
     std::vector<double> box = parseNumbers(value(root, "viewBox"));
     const bool hasBox = box.size() == 4 && box[2] > 0 && box[3] > 0;
-    std::optional<double> width = parseLength(widthText);
-    std::optional<double> height = parseLength(heightText);
-    if (width && !(*width > 0))
-        width.reset();
-    if (height && !(*height > 0))
-        height.reset();
+    // A missing, zero, negative or NaN length counts as none (0).
+    const auto positive = [](std::optional<double> length) {
+        return length && *length > 0 ? *length : 0.0;
+    };
+    const double width = positive(parseLength(widthText));
+    const double height = positive(parseLength(heightText));
     double sx = 1, sy = 1, x0 = 0, y0 = 0;
     if (hasBox) {
         x0 = box[0];
         y0 = box[1];
-        if (width && height) {
-            sx = *width / box[2];
-            sy = *height / box[3];
+        if (width > 0 && height > 0) {
+            sx = width / box[2];
+            sy = height / box[3];
         }
     }
-    pageHeight_ = height ? *height : hasBox ? box[3] : kArtboardHeight;
-    viewport_ = hasBox ? Vec2{box[2], box[3]} : Vec2{width.value_or(kArtboardWidth), pageHeight_};
+    pageHeight_ = height > 0 ? height : hasBox ? box[3] : kArtboardHeight;
+    viewport_ =
+        hasBox ? Vec2{box[2], box[3]} : Vec2{width > 0 ? width : kArtboardWidth, pageHeight_};
     root_ = Matrix{1, 0, 0, -1, 0, pageHeight_} * Matrix{sx, 0, 0, sy, 0, 0} *
             Matrix{1, 0, 0, 1, -x0, -y0};
 
     Page page;
-    page.width = width ? *width : hasBox ? box[2] : kArtboardWidth;
+    page.width = width > 0 ? width : hasBox ? box[2] : kArtboardWidth;
     page.height = pageHeight_;
-    page.unit = width ? lengthUnit(widthText) : "";
+    page.unit = width > 0 ? lengthUnit(widthText) : "";
     page.viewBox.reset();
     if (hasBox)
         page.viewBox = std::array<double, 4>{box[0], box[1], box[2], box[3]};

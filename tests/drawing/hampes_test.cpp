@@ -61,6 +61,8 @@ struct CasOblique {
 
 TEST_F(Hampes, UnSeulObliqueSelonAngleEtAttache) {
     const float r = std::sqrt(0.5f);
+    // One case a row, its points as they run.
+    // clang-format off
     const CasOblique cas[] = {
         {0, 10, {{103, 100}, {160, 100}}},
         {0, -10, {{103, 100}, {140, 100}}},
@@ -78,6 +80,7 @@ TEST_F(Hampes, UnSeulObliqueSelonAngleEtAttache) {
         {30, 10, {{100 + 3 * std::sqrt(3.f) / 2, 101.5f}, {100 + 25 * std::sqrt(3.f), 125},
                   {110 + 25 * std::sqrt(3.f), 125}}},
     };
+    // clang-format on
     for (const CasOblique& k : cas) {
         SCOPED_TRACE(testing::Message() << "angle " << k.angle << " attache " << k.attache);
         c.p.LongueurAttache = k.attache;

@@ -146,7 +146,7 @@ TEST_P(Luminosite, LesChampsPrennentLesCouleursDuTheme) {
 
     EXPECT_EQ(Ctx().theme.InterfaceSombre, cas.sombre);
     const CouleursTheme& t = Ctx().theme;
-    EXPECT_EQ(ui::Color(t.RougeTheme, t.VertTheme, t.BleuTheme, t.AlphaTheme),
+    EXPECT_EQ((ui::Color{t.RougeTheme, t.VertTheme, t.BleuTheme, t.AlphaTheme}),
               Theme(ai::kThemeBackground));
     EXPECT_EQ(Vue("PANnumeroPage").textColor(), Theme(ai::kThemeText));
     for (const char* champ :

@@ -21,6 +21,7 @@ class Fautif final : public ui::DrawnView,
                      public ui::WindowDelegate {
 public:
     explicit Fautif(const bool& fault) : fault_(fault) {}
+    using ui::SliderCell::attached;
     void attached(ui::View&) override { boom("attached"); }
     void draw(const ui::Rect&, ui::Drawing&) override { boom("draw"); }
     void mouseDown(const ui::MouseEvent&) override { boom("down"); }
