@@ -336,9 +336,9 @@ TEST_F(SvgForeignTest, OpensAnInkscapeDrawing) {
     ASSERT_EQ(opened.error, "");
     ASSERT_TRUE(opened.document);
     const Document& d = *opened.document;
-    EXPECT_THAT(opened.warnings,
-                ::testing::ElementsAre(HasSubstr("gradients"), HasSubstr("<image>"),
-                                       HasSubstr("<tspan>")));
+    EXPECT_THAT(
+        opened.warnings,
+        ::testing::ElementsAre(HasSubstr("gradients"), HasSubstr("<image>"), HasSubstr("<tspan>")));
     ASSERT_EQ(d.layerCount(), 3u);
     EXPECT_EQ(d.layerAt(0).title, "Caché");
     EXPECT_FALSE(d.layerAt(0).visible);
