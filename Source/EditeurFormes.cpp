@@ -82,6 +82,18 @@ constexpr PointPredefini kCoin6[] = {Angle(12, 0),   In(12, 9, 10, 9),  Out(7, 3
                                      Angle(10, 0),   Angle(0, 0),       Angle(0, 10),
                                      In(3, 7, 5, 5), Out(9, 12, 9, 10), Angle(0, 12)};
 
+constexpr ChampTable kChampsFleche[] = {
+    {"EDIpositionX", &Controles::GediPositionX, nullptr, Lecture::DecimaleSignee},
+    {"EDIpositionY", &Controles::GediPositionY, nullptr, Lecture::DecimaleSignee},
+    {"EDInumeroDuPoint", &Controles::GediNumeroDuPoint, nullptr, Lecture::DecimaleSignee},
+};
+
+constexpr ChampTable kChampsForme[] = {
+    {"FORpositionX", &Controles::GforPositionX, nullptr, Lecture::DecimaleSignee},
+    {"FORpositionY", &Controles::GforPositionY, nullptr, Lecture::DecimaleSignee},
+    {"FORnumeroDuPoint", &Controles::GforNumeroDuPoint, nullptr, Lecture::DecimaleSignee},
+};
+
 constexpr FormePredefinie kCoins[] = {{kCoin1, {}}, {kCoin2, {}}, {kCoin3, {}},
                                       {kCoin4, {}}, {kCoin5, {}}, {kCoin6, {}}};
 
@@ -311,10 +323,16 @@ void Insere(Edition& e, int i, int suivant, ai::Real t, double x, double y) {
     Redessine(e);
 }
 
+// A field's number by its row's rule; 0 for a field not published.
+double LectureDuChamp(const Edition& e, const ui::Control* champ) {
+    const ChampTable* ligne = champ ? LigneDuChamp(e.d.champs, e.c.c, *champ) : nullptr;
+    return ligne ? LitChamp(*ligne, champ->stringValue()) : 0;
+}
+
 // The point list's number as a point of the shape: rounded, halves away
 // from zero, and held within 0 … N − 1.
 int NumeroSaisi(const Edition& e) {
-    const double v = e.numero ? LitNombre(e.numero->stringValue()) : 0;
+    const double v = LectureDuChamp(e, e.numero);
     const double n = std::round(std::isfinite(v) ? v : 0);
     return static_cast<int>(std::clamp(n, 0.0, static_cast<double>(NombrePoints(e) - 1)));
 }
@@ -335,11 +353,35 @@ int ItemDuPas(ai::int8 pas) {
 
 } // namespace
 
-const DescriptionEditeur kDescriptionFleche = {
-    130, 130, 1, 460, 260, 10, 450, 10, 250, true, Symetrie::AxeX, false, kFleches};
+const DescriptionEditeur kDescriptionFleche = {130,
+                                               130,
+                                               1,
+                                               460,
+                                               260,
+                                               10,
+                                               450,
+                                               10,
+                                               250,
+                                               true,
+                                               Symetrie::AxeX,
+                                               false,
+                                               kFleches,
+                                               {kChampsFleche, &ChampTable::provisoire}};
 
-const DescriptionEditeur kDescriptionForme = {
-    110, 350, -1, 460, 460, 10, 450, 10, 450, false, Symetrie::Diagonale, true, kCoins};
+const DescriptionEditeur kDescriptionForme = {110,
+                                              350,
+                                              -1,
+                                              460,
+                                              460,
+                                              10,
+                                              450,
+                                              10,
+                                              450,
+                                              false,
+                                              Symetrie::Diagonale,
+                                              true,
+                                              kCoins,
+                                              {kChampsForme, &ChampTable::provisoire}};
 
 Edition EditionFleche(Contexte& c) {
     Parametres& p = c.p;
@@ -683,7 +725,7 @@ void SaisiePosition(Edition& e, int axe) {
     const Element el = Decode(e, e.clique);
     if (!champ || el.sorte == Sorte::Rien)
         return;
-    const ai::Real v = LitNombre(champ->stringValue());
+    const ai::Real v = EnReel(LectureDuChamp(e, champ));
     if (el.sorte == Sorte::Debut) {
         (axe == 0 ? e.debut->h : e.debut->v) = v;
     } else {
@@ -769,7 +811,7 @@ void ChoisitPredefinie(Edition& e, int k) {
 
 void PointSuivant(Edition& e, bool haut) {
     const int n = NombrePoints(e);
-    const double v = e.numero ? LitNombre(e.numero->stringValue()) : 0;
+    const double v = LectureDuChamp(e, e.numero);
     double suivant = std::round((std::isfinite(v) ? v : 0) + (haut ? 1 : -1));
     if (suivant > n - 1)
         suivant = 0;

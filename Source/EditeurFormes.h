@@ -10,6 +10,7 @@
 // Out handle of point i, 110 the leader start point, 100 nothing.
 
 #include "Source/Contexte.h"
+#include "Source/TableChamps.h"
 #include "host/ui/View.h"
 #include "host/ui/Window.h"
 
@@ -58,6 +59,8 @@ struct DescriptionEditeur {
     Symetrie symetrie;             //
     bool bords;                    // first point on the top edge, last on the left edge
     std::span<const FormePredefinie> predefinies;
+    // The X, Y and point-number fields, in Tab order; the arrows step none of them.
+    TableChamps champs;
 };
 
 // One editor bound to its working copy, canvas state and controls.

@@ -266,29 +266,13 @@ void forDessinEchelleUn::draw(const ui::Rect&, ui::Drawing& drawing) {
 
 bool DelegateEditeur::doCommand(ui::Control& field, ui::TextCommand command) {
     Edition e = lien_(c_);
-    ui::Control* const anneau[] = {e.positionX, e.positionY, e.numero};
-    int ici = -1;
-    for (int k = 0; k < 3; ++k)
-        if (anneau[k] == &field)
-            ici = k;
-    if (ici < 0)
-        return false;
-    switch (command) {
-    case ui::TextCommand::InsertTab:
-    case ui::TextCommand::InsertBacktab: {
-        const int pas = command == ui::TextCommand::InsertTab ? 1 : 2;
-        if (ui::Control* suivant = anneau[(ici + pas) % 3])
-            suivant->selectText();
+    const bool haut =
+        command == ui::TextCommand::MoveUp || command == ui::TextCommand::MoveUpAndModifySelection;
+    const bool bas = command == ui::TextCommand::MoveDown ||
+                     command == ui::TextCommand::MoveDownAndModifySelection;
+    if (&field == e.numero && (haut || bas)) {
+        PointSuivant(e, haut);
         return true;
     }
-    case ui::TextCommand::MoveUp:
-    case ui::TextCommand::MoveDown:
-    case ui::TextCommand::MoveUpAndModifySelection:
-    case ui::TextCommand::MoveDownAndModifySelection:
-        if (&field == e.numero)
-            PointSuivant(e, command == ui::TextCommand::MoveUp ||
-                                command == ui::TextCommand::MoveUpAndModifySelection);
-        return true;
-    }
-    return false;
+    return CommandeChamp(c_, e.d.champs, field, command);
 }
