@@ -353,35 +353,38 @@ int ItemDuPas(ai::int8 pas) {
 
 } // namespace
 
-const DescriptionEditeur kDescriptionFleche = {130,
-                                               130,
-                                               1,
-                                               460,
-                                               260,
-                                               10,
-                                               450,
-                                               10,
-                                               250,
-                                               true,
-                                               Symetrie::AxeX,
-                                               false,
-                                               kFleches,
-                                               {kChampsFleche, &ChampTable::provisoire}};
+const DescriptionEditeur kDescriptionFleche = {
+    .origineX = 130,
+    .origineY = 130,
+    .sensY = 1,
+    .largeur = 460,
+    .hauteur = 260,
+    .xMin = 10,
+    .xMax = 450,
+    .yMin = 10,
+    .yMax = 250,
+    .symetrie = Symetrie::AxeX,
+    .bords = false,
+    .predefinies = kFleches,
+    .champs = {kChampsFleche, &ChampTable::provisoire},
+};
 
-const DescriptionEditeur kDescriptionForme = {110,
-                                              350,
-                                              -1,
-                                              460,
-                                              460,
-                                              10,
-                                              450,
-                                              10,
-                                              450,
-                                              false,
-                                              Symetrie::Diagonale,
-                                              true,
-                                              kCoins,
-                                              {kChampsForme, &ChampTable::provisoire}};
+// Y grows downwards on this canvas: the shape is the frame's top-left corner.
+const DescriptionEditeur kDescriptionForme = {
+    .origineX = 110,
+    .origineY = 350,
+    .sensY = -1,
+    .largeur = 460,
+    .hauteur = 460,
+    .xMin = 10,
+    .xMax = 450,
+    .yMin = 10,
+    .yMax = 450,
+    .symetrie = Symetrie::Diagonale,
+    .bords = true,
+    .predefinies = kCoins,
+    .champs = {kChampsForme, &ChampTable::provisoire},
+};
 
 Edition EditionFleche(Contexte& c) {
     Parametres& p = c.p;

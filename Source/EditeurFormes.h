@@ -2,9 +2,10 @@
 // The two shape editors' common core: the arrowhead editor and the frame
 // corner editor work the same way on a working copy of Bézier points shown
 // on a grid. What differs between them is a description (canvas mapping,
-// clamp ranges, start point, closing curve, symmetry, edge constraints,
-// predefined shapes, what OK stores) and a binding of the core to the
-// editor's own variables and controls.
+// clamp ranges, symmetry, edge constraints, predefined shapes) and a binding
+// of the core to the editor's own variables and controls, in which the start
+// point and the closing curve are present or not. Each dialog's own source
+// holds the rest (its flags, its corner buttons, the keys its OK stores).
 //
 // Selection codes: 0 … 19 anchor i, 200 + i In handle of point i, 400 + i
 // Out handle of point i, 110 the leader start point, 100 nothing.
@@ -55,9 +56,8 @@ struct DescriptionEditeur {
     double origineX, origineY, sensY;
     double largeur, hauteur;       // the canvas's size
     double xMin, xMax, yMin, yMax; // cursor clamp range
-    bool pointDebut;               // has a leader start point (code 110)
-    Symetrie symetrie;             //
-    bool bords;                    // first point on the top edge, last on the left edge
+    Symetrie symetrie;
+    bool bords; // first point on the top edge, last on the left edge
     std::span<const FormePredefinie> predefinies;
     // The X, Y and point-number fields, in Tab order; the arrows step none of them.
     TableChamps champs;
@@ -123,8 +123,9 @@ bool Aimantation(const Edition& e, int modificateurs);
 int Partenaire(const Edition& e, int i);
 bool PointSurAxe(const Edition& e, int i);
 bool EstPointAngle(const Edition& e, int i);
-// The element of code `code` under (x, y): anchors, In handles, Out handles,
-// start point; 100 when none lies within 6 pixels on both axes.
+// The code of the element under (x, y), looked for among the anchors, the In
+// handles, the Out handles, then the start point; 100 when none lies within
+// 6 pixels on both axes.
 ai::int16 ElementTouche(const Edition& e, double x, double y);
 
 // --- Canvas events ----------------------------------------------------------
