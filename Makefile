@@ -5,7 +5,8 @@ PACKAGES := build-essential cmake ninja-build pkg-config \
 	libfreetype-dev libharfbuzz-dev libfontconfig-dev libpng-dev \
 	nlohmann-json3-dev libboost-dev libpugixml-dev zlib1g-dev librsvg2-bin librsvg2-dev \
 	libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core \
-	qt6-base-dev qt6-multimedia-dev libsndfile1-dev libgl-dev clang-format
+	qt6-base-dev qt6-multimedia-dev libsndfile1-dev libgl-dev clang-format \
+	adwaita-icon-theme tango-icon-theme libwacom-common inkscape-tutorials aisleriot
 
 JOBS ?= $(shell nproc)
 BUILD ?= build

@@ -505,6 +505,11 @@ SvgOpened readSvg(std::string_view text, const std::string& fileName, const Text
     // An <svg> root without a namespace is SVG, as librsvg and Inkscape take it.
     if (std::string_view(root.name()) == "svg" && root.attribute("xmlns").empty())
         root.prepend_attribute("xmlns") = std::string(svg::kSvgNs).c_str();
+    // Inkscape's older name of the sodipodi namespace is the same namespace.
+    for (pugi::xml_attribute a : root.attributes())
+        if (std::string_view(a.name()).starts_with("xmlns:") &&
+            std::string_view(a.value()) == "http://inkscape.sourceforge.net/DTD/sodipodi-0.dtd")
+            a.set_value(std::string(svg::kSodipodiNs).c_str());
     const svg::Scope scope(root, nullptr);
     Document doc(measurer, serial);
     svg::Reader reader(doc, fonts);
