@@ -96,6 +96,17 @@ TEST_F(Hampes, UnSeulObliqueSelonAngleEtAttache) {
     }
 }
 
+// The offset is the length of the whole start point: its y part counts too.
+TEST_F(Hampes, DecalageDuDebutAvecUnYNonNul) {
+    c.p.DebutTraitSegment = {1.2f, -1.6f}; // length 2: d = 1.5 · 2 = 3
+    EXPECT_NEAR(DecalageDebutHampe(c), 3, kTol);
+    c.p.AngleHampe[0] = 90;
+    c.p.LongueurHampe[0] = 50;
+    Label({{100, 100}}, {200, 200});
+    Passe();
+    ExpectPoints(Points(0), {{100, 103}, {100, 150}, {110, 150}});
+}
+
 TEST_F(Hampes, TailleNulleCommenceAuBout) {
     c.p.Zoom = 0;
     c.p.AngleHampe[0] = 45;

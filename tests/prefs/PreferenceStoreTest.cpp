@@ -292,6 +292,21 @@ TEST_F(Prefs, RemovedEntriesAreGone) {
     EXPECT_EQ(v, 9);
 }
 
+TEST_F(Prefs, ARemovalWrittenOnItsOwnIsOnDiskAfterAFlush) {
+    const ai::PreferenceSuite& prefs = open();
+    prefs.PutIntegerPreference(kPrefix, "Ovrette", 1);
+    prefs.PutIntegerPreference(kPrefix, "Magnetisme", 4);
+    ASSERT_TRUE(store_->flush());
+    ASSERT_TRUE(json::parse(readFile(file_)).at(kPrefix).contains("Ovrette"));
+
+    ASSERT_EQ(prefs.RemovePreference(kPrefix, "Ovrette"), ai::kNoErr);
+    EXPECT_TRUE(store_->dirty());
+    ASSERT_TRUE(store_->flush());
+    const json written = json::parse(readFile(file_)).at(kPrefix);
+    EXPECT_FALSE(written.contains("Ovrette"));
+    EXPECT_EQ(written.at("Magnetisme"), 4);
+}
+
 TEST_F(Prefs, WritesAtomicallyAndOnlyWhenChanged) {
     const ai::PreferenceSuite& prefs = open();
     EXPECT_TRUE(store_->dirty()); // the defaults of a new file

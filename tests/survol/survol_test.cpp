@@ -142,6 +142,25 @@ TEST_P(Survol, LeveLeDrapeauDeCeQuiEstSousLeCurseur) {
     EXPECT_EQ(attributs, 0);
 }
 
+// Whatever was under the cursor, moving on to empty space lowers every flag.
+TEST_P(Survol, ToutDrapeauRetombeAuVide) {
+    const CasSurvol& k = GetParam();
+    if (k.autre)
+        Chemin(k.autre->segments, k.autre->ferme, k.autre->hampe);
+    Chemin(k.devant.segments, k.devant.ferme, k.devant.hampe);
+    ASSERT_EQ(Survole(k.curseur), ai::kNoErr);
+    ASSERT_EQ(Leve(Ctx().survol), k.attendu);
+
+    ASSERT_EQ(Survole({500, 500}), ai::kNoErr);
+    const ResultatsSurvol& r = Ctx().survol;
+    EXPECT_FALSE(r.SurPoint);
+    EXPECT_FALSE(r.SurSegment);
+    EXPECT_FALSE(r.SurBezier);
+    EXPECT_FALSE(r.SurIntersection);
+    EXPECT_FALSE(r.SurModif);
+    EXPECT_EQ(Curseur(), "CurseurSansOvr");
+}
+
 INSTANTIATE_TEST_SUITE_P(Survol, Survol, ::testing::ValuesIn(kCasSurvol),
                          [](const auto& info) { return info.param.nom; });
 
