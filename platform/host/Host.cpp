@@ -1,5 +1,6 @@
 #include "platform/host/Host.h"
 
+#include "platform/core/TemporaryFolder.h"
 #include "platform/document/Document.h"
 #include "platform/document/DocumentSuites.h"
 #include "platform/prefs/PreferenceStore.h"
@@ -31,28 +32,6 @@
 namespace platform {
 
 namespace {
-
-// A folder of its own for a host that was given no preference file, removed
-// with the host.
-class TemporaryFolder {
-public:
-    TemporaryFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "ovrettes-XXXXXX").string();
-        if (mkdtemp(pattern.data()))
-            path_ = pattern;
-    }
-    ~TemporaryFolder() {
-        std::error_code ignored;
-        if (!path_.empty())
-            std::filesystem::remove_all(path_, ignored);
-    }
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
 
 std::filesystem::path preferenceFile(const HostOptions& o, std::unique_ptr<TemporaryFolder>& temp) {
     if (!o.preferences.empty())

@@ -8,6 +8,7 @@
 
 #include "apps/atelier/Atelier.h"
 #include "apps/atelier/MainWindow.h"
+#include "platform/core/TemporaryFolder.h"
 #include "platform/document/Dump.h"
 #include "platform/qt/DocumentCanvas.h"
 #include "platform/qt/PanelWindow.h"
@@ -28,24 +29,7 @@
 
 namespace atelier_test {
 
-class Folder {
-public:
-    Folder() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "ovrettes-atelier-XXXXXX").string();
-        path_ = mkdtemp(pattern.data());
-    }
-    ~Folder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    Folder(const Folder&) = delete;
-    Folder& operator=(const Folder&) = delete;
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
+using Folder = platform::TemporaryFolder;
 
 enum class Plugin { Essai, Ovrettes };
 inline constexpr const char* kOvrettesTool = "Outil Ovrettes";

@@ -3,6 +3,7 @@
 
 #include "Source/OvrettesGroupes.h"
 #include "host/DataFilterSuite.h"
+#include "platform/core/TemporaryFolder.h"
 #include "platform/document/Document.h"
 #include "platform/document/DocumentSuites.h"
 #include "platform/shell/Annotators.h"
@@ -64,14 +65,12 @@ TEST_F(ApresDemarrage, CreeLePanneauEtSonMenu) {
 // A resources folder of its own, holding the interface file and no icon.
 struct DossierRessources {
     DossierRessources() {
-        std::string modele = (std::filesystem::temp_directory_path() / "ovr-icone-XXXXXX").string();
-        dossier = mkdtemp(modele.data());
         std::filesystem::copy_file(std::filesystem::path(OVRETTES_RESOURCES) /
                                        "OvrettesDialogue.json",
                                    dossier / "OvrettesDialogue.json");
     }
-    ~DossierRessources() { std::filesystem::remove_all(dossier); }
-    std::filesystem::path dossier;
+    platform::TemporaryFolder temporaire{"ovr-icone"};
+    std::filesystem::path dossier = temporaire.path();
 };
 
 // The icon is read block by block to its end, whatever its length.

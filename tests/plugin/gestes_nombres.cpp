@@ -2,6 +2,7 @@
 // sounds it plays.
 
 #include "Source/Utilitaires.h"
+#include "platform/core/TemporaryFolder.h"
 #include "tests/plugin/gestes_banc.h"
 
 #include <gmock/gmock.h>
@@ -96,11 +97,9 @@ TEST_F(Sonorisation, JoueLesSonsDesRessources) {
 }
 
 TEST_F(Sonorisation, UnSonAbsentNeJoueRien) {
-    std::string modele = (std::filesystem::temp_directory_path() / "ovr-sons-XXXXXX").string();
-    const std::filesystem::path vide = mkdtemp(modele.data());
-    c.coque.Plugin = hote.plugins().add({"Ovrettes", "", vide.string(), 0});
+    const platform::TemporaryFolder vide("ovr-sons");
+    c.coque.Plugin = hote.plugins().add({"Ovrettes", "", vide.path().string(), 0});
     Sonorise(c, 9000);
-    std::filesystem::remove_all(vide);
     EXPECT_THAT(hote.journal().lines(), IsEmpty());
 }
 

@@ -5,6 +5,7 @@
 
 #include "Source/Contexte.h"
 #include "Source/EcritLitPrefs.h"
+#include "platform/core/TemporaryFolder.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/text/TextServices.h"
 
@@ -81,15 +82,11 @@ inline bool Present(const ai::PreferenceSuite& s, const std::string& cle) {
 class BancPrefs : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string modele = (std::filesystem::temp_directory_path() / "ovr-prefs-XXXXXX").string();
-        ASSERT_NE(mkdtemp(modele.data()), nullptr);
-        dossier_ = modele;
+        dossier_ = temporaire_.path();
+        ASSERT_FALSE(dossier_.empty());
     }
 
-    void TearDown() override {
-        store_.reset();
-        std::filesystem::remove_all(dossier_);
-    }
+    void TearDown() override { store_.reset(); }
 
     // A new run of the host over the same preference file: the store is
     // written and read back, and the plug-in gets a fresh context.
@@ -139,6 +136,7 @@ protected:
     std::filesystem::path fichier() const { return dossier_ / "preferences.json"; }
 
 private:
+    platform::TemporaryFolder temporaire_{"ovr-prefs"};
     std::filesystem::path dossier_;
     std::ostringstream erreurs_;
     std::unique_ptr<platform::TextServices> texte_ =

@@ -1,5 +1,7 @@
 #include "platform/prefs/PreferenceStore.h"
 
+#include "platform/core/TemporaryFolder.h"
+
 #include "platform/core/SuiteRegistry.h"
 
 #include <gtest/gtest.h>
@@ -36,12 +38,10 @@ void writeFile(const fs::path& p, const std::string& text) {
 class Prefs : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::path(::testing::TempDir()) / "prefs-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
+        dir_ = folder_.path();
+        ASSERT_FALSE(dir_.empty());
         file_ = dir_ / "ovrettes" / "preferences.json";
     }
-    void TearDown() override { fs::remove_all(dir_); }
 
     // A fresh store over the file, as the next run of the host would make.
     const ai::PreferenceSuite& open() {
@@ -66,6 +66,7 @@ protected:
         return static_cast<int>(std::count(text.begin(), text.end(), '\n'));
     }
 
+    platform::TemporaryFolder folder_{"prefs"};
     fs::path dir_;
     fs::path file_;
     std::ostringstream errors_;

@@ -4,6 +4,7 @@
 // preference file of its own.
 
 #include "PluginEssai.h"
+#include "platform/core/TemporaryFolder.h"
 #include "platform/host/Host.h"
 #include "platform/script/ScriptPlayer.h"
 
@@ -19,24 +20,12 @@
 
 namespace script_test {
 
-class TempFolder {
+class TempFolder : public platform::TemporaryFolder {
 public:
-    TempFolder() {
-        char pattern[] = "/tmp/ovrettes-script-XXXXXX";
-        path_ = mkdtemp(pattern);
-    }
-    ~TempFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    const std::filesystem::path& path() const { return path_; }
-    std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
+    TempFolder() : TemporaryFolder("ovrettes-script") {}
     std::filesystem::path write(const std::string& name, const std::string& content) const {
-        std::ofstream(path_ / name, std::ios::binary) << content;
-        return path_ / name;
+        std::ofstream(path() / name, std::ios::binary) << content;
+        return path() / name;
     }
 
 private:

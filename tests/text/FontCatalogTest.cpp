@@ -1,5 +1,7 @@
 #include "platform/text/FontCatalog.h"
 
+#include "platform/core/TemporaryFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -24,17 +26,16 @@ std::vector<std::string> namesOf(const FontCatalog& catalog) {
 class FontFolder : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::path(::testing::TempDir()) / "fonts-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
+        dir_ = folder_.path();
+        ASSERT_FALSE(dir_.empty());
     }
-    void TearDown() override { fs::remove_all(dir_); }
 
     fs::path make(const std::string& name) {
         fs::create_directories(dir_ / name);
         return dir_ / name;
     }
 
+    platform::TemporaryFolder folder_{"fonts"};
     fs::path dir_;
 };
 

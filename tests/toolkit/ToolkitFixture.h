@@ -4,6 +4,7 @@
 
 #include "platform/core/Clock.h"
 #include "platform/core/Journal.h"
+#include "platform/core/TemporaryFolder.h"
 #include "platform/toolkit/ToolkitModel.h"
 
 #include <gmock/gmock.h>
@@ -195,14 +196,9 @@ inline const char* kInterface = R"({
 class ToolkitTest : public ::testing::Test {
 protected:
     ToolkitTest() {
-        char pattern[] = "/tmp/ovrettes-toolkit-XXXXXX";
-        resources_ = mkdtemp(pattern);
         model_ = std::make_unique<platform::ToolkitModel>(journal_, clock_, resources_);
     }
-    ~ToolkitTest() override {
-        model_.reset();
-        std::filesystem::remove_all(resources_);
-    }
+    ~ToolkitTest() override { model_.reset(); }
 
     void write(const std::string& fileName, const std::string& content) {
         std::ofstream(resources_ / fileName, std::ios::binary) << content;
@@ -220,7 +216,8 @@ protected:
     platform::Widget& view(const std::string& outlet) { return model_->view(outlet); }
     platform::ToolkitWindow& window(const std::string& outlet) { return model_->window(outlet); }
 
-    std::filesystem::path resources_;
+    platform::TemporaryFolder folder_{"ovrettes-toolkit"};
+    std::filesystem::path resources_ = folder_.path();
     platform::Journal journal_;
     platform::VirtualClock clock_;
     std::unique_ptr<platform::ToolkitModel> model_;

@@ -5,6 +5,7 @@
 
 #include "apps/atelier/Atelier.h"
 #include "apps/atelier/MainWindow.h"
+#include "platform/core/TemporaryFolder.h"
 #include "platform/document/Document.h"
 #include "platform/qt/DocumentCanvas.h"
 #include "tests/atelier/plugin/PluginAtelier.h"
@@ -24,8 +25,6 @@ namespace {
 class Desk {
 public:
     explicit Desk(int paths) {
-        char pattern[] = "/tmp/ovrettes-bench-XXXXXX";
-        folder_ = mkdtemp(pattern);
         atelier_test::writeInterface(folder_);
         platform::HostOptions options;
         options.fonts = OVRETTES_TEST_FONTS;
@@ -47,7 +46,6 @@ public:
         window_.reset();
         atelier_->host().shutdown();
         atelier_.reset();
-        std::filesystem::remove_all(folder_);
     }
 
     platform::DocumentCanvas& canvas() { return window_->canvas(); }
@@ -79,7 +77,8 @@ private:
         }
     }
 
-    std::filesystem::path folder_;
+    platform::TemporaryFolder temporary_{"ovrettes-bench"};
+    std::filesystem::path folder_ = temporary_.path();
     std::unique_ptr<platform::Atelier> atelier_;
     std::unique_ptr<platform::MainWindow> window_;
 };
