@@ -4,6 +4,7 @@
 
 #include "tests/editeurs/editeurs_banc.h"
 
+#include "platform/core/TemporaryFolder.h"
 #include "platform/prefs/PreferenceStore.h"
 
 #include <cstdlib>
@@ -222,13 +223,9 @@ struct CasPrefs {
 
 class PrefsEditeurs : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string modele = (std::filesystem::temp_directory_path() / "ovr-edi-XXXXXX").string();
-        ASSERT_NE(mkdtemp(modele.data()), nullptr);
-        dossier_ = modele;
-    }
-    void TearDown() override { std::filesystem::remove_all(dossier_); }
-    std::filesystem::path dossier_;
+    void SetUp() override { ASSERT_FALSE(dossier_.empty()); }
+    platform::TemporaryFolder temporaire_{"ovr-edi"};
+    std::filesystem::path dossier_ = temporaire_.path();
 };
 
 // A first launch has written every key; these files then lost or spoilt
