@@ -233,4 +233,16 @@ TEST_F(BancEditeurs, LeCoinPeutPerdreSesExtremites) {
     EXPECT_EQ(Point(0), (ai::RealPoint{12, 0}));
 }
 
+TEST_F(BancEditeurs, LaMainSurLeCanevasLaFlecheHorsDeLaPlume) {
+    for (const Editeur* ed : {&kFleche, &kForme}) {
+        Ouvre(*ed);
+        Souris(MouseKind::Entered, 230, 200);
+        EXPECT_EQ(Tk().describeCursor(), "curseur main") << ed->prefixe;
+        ClicEd("outilPlume");
+        Souris(MouseKind::Moved, 5, 200); // outside the clamp range
+        EXPECT_EQ(Tk().describeCursor(), "curseur fleche") << ed->prefixe;
+        ClicEd("outilFleche");
+    }
+}
+
 } // namespace

@@ -212,10 +212,6 @@ TEST_F(OKEditeurs, LesLabelsSuivantsPortentLaNouvelleForme) {
     EXPECT_EQ(Segments(Cadre(cadre)), 22u);
 }
 
-} // namespace
-
-namespace {
-
 struct CasPrefs {
     const char* entrees; // the plug-in's entries of the preference file
     const char* pourquoi;
