@@ -118,6 +118,10 @@ TEST(Screenshots, AModalDialog) {
     ShootModalDialog(6, "atelier-dialogue.png"); // "Éditeur de pointe de flèche…"
 }
 
+TEST(Screenshots, TheArrowheadEditor) {
+    ShootModalDialog(6, "atelier-fleche.png");
+}
+
 TEST(Screenshots, TheFrameCornerEditor) {
     ShootModalDialog(7, "atelier-forme.png"); // "Éditeur de forme d'ovrette…"
 }
