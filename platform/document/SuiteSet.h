@@ -16,10 +16,10 @@
 #include "host/TextEngineSuites.h"
 #include "host/TextFrameSuite.h"
 #include "host/TransformArtSuite.h"
+#include "platform/core/SuiteCall.h"
 #include "platform/document/Document.h"
 #include "platform/document/HandleIds.h"
 
-#include <new>
 #include <unordered_map>
 
 namespace platform {
@@ -40,26 +40,6 @@ struct SuiteState {
         return *document;
     }
 };
-
-template <class F> ai::Err guarded(F&& f) noexcept {
-    try {
-        f();
-        return ai::kNoErr;
-    } catch (const ai::Error& e) {
-        return e.code();
-    } catch (const std::bad_alloc&) {
-        return ai::kOutOfMemoryErr;
-    } catch (...) {
-        return ai::kCantHappenErr;
-    }
-}
-
-// The result pointer a call writes through; kBadParameterErr when null.
-template <class T> T& out(T* p) {
-    if (!p)
-        throw ai::Error(ai::kBadParameterErr);
-    return *p;
-}
 
 // Fails with kLockedErr when art placed by (order, prep) would land in a
 // locked or hidden layer.

@@ -1,5 +1,7 @@
 #include "platform/shell/AnnotatorDrawer.h"
 
+#include "platform/core/SuiteCall.h"
+
 namespace platform {
 
 void AnnotatorDrawerService::registerInto(SuiteRegistry& registry) const {
@@ -33,81 +35,66 @@ DrawnShape* AnnotatorDrawerService::draw(ai::AnnotatorDrawer drawer, DrawnShape:
 
 ai::Err AnnotatorDrawerService::Suite::SetColor(ai::AnnotatorDrawer drawer,
                                                 const ai::RGBColor16& color) const {
-    Pen* pen = d.pens_.find(drawer);
-    if (!pen)
-        return ai::kNoSuchObjectErr;
-    pen->color = color;
-    return ai::kNoErr;
+    return guarded([&] { existing(d.pens_.find(drawer)).color = color; });
 }
 
 ai::Err AnnotatorDrawerService::Suite::SetLineWidth(ai::AnnotatorDrawer drawer,
                                                     ai::Real width) const {
-    Pen* pen = d.pens_.find(drawer);
-    if (!pen)
-        return ai::kNoSuchObjectErr;
-    if (!(width >= 0))
-        return ai::kBadParameterErr;
-    pen->lineWidth = width;
-    return ai::kNoErr;
+    return guarded([&] {
+        Pen& pen = existing(d.pens_.find(drawer));
+        require(width >= 0);
+        pen.lineWidth = width;
+    });
 }
 
 ai::Err AnnotatorDrawerService::Suite::DrawLine(ai::AnnotatorDrawer drawer, const ai::Point& start,
                                                 const ai::Point& end) const {
-    DrawnShape* s = d.draw(drawer, DrawnShape::Kind::Line);
-    if (!s)
-        return ai::kNoSuchObjectErr;
-    s->points = {start, end};
-    return ai::kNoErr;
+    return guarded([&] { existing(d.draw(drawer, DrawnShape::Kind::Line)).points = {start, end}; });
 }
 
 ai::Err AnnotatorDrawerService::Suite::DrawRect(ai::AnnotatorDrawer drawer, const ai::Rect& rect,
                                                 bool fill) const {
-    DrawnShape* s = d.draw(drawer, DrawnShape::Kind::Rect);
-    if (!s)
-        return ai::kNoSuchObjectErr;
-    s->rect = rect;
-    s->filled = fill;
-    return ai::kNoErr;
+    return guarded([&] {
+        DrawnShape& s = existing(d.draw(drawer, DrawnShape::Kind::Rect));
+        s.rect = rect;
+        s.filled = fill;
+    });
 }
 
 ai::Err AnnotatorDrawerService::Suite::DrawBeziers(ai::AnnotatorDrawer drawer,
                                                    const ai::Point* points, ai::int32 count,
                                                    bool fill) const {
-    if (!d.pens_.find(drawer))
-        return ai::kNoSuchObjectErr;
-    if (!points || count < 4 || (count - 1) % 3 != 0)
-        return ai::kBadParameterErr;
-    DrawnShape* s = d.draw(drawer, DrawnShape::Kind::Beziers);
-    s->points.assign(points, points + count);
-    s->filled = fill;
-    return ai::kNoErr;
+    return guarded([&] {
+        existing(d.pens_.find(drawer));
+        require(points && count >= 4 && (count - 1) % 3 == 0);
+        DrawnShape& s = *d.draw(drawer, DrawnShape::Kind::Beziers);
+        s.points.assign(points, points + count);
+        s.filled = fill;
+    });
 }
 
 ai::Err AnnotatorDrawerService::Suite::SetTextPreset(ai::AnnotatorDrawer drawer,
                                                      ai::int32 preset) const {
-    Pen* pen = d.pens_.find(drawer);
-    if (!pen)
-        return ai::kNoSuchObjectErr;
-    if (preset != ai::kAnnotatorTextSmall && preset != ai::kAnnotatorTextRegular)
-        return ai::kBadParameterErr;
-    pen->textPreset = preset;
-    return ai::kNoErr;
+    return guarded([&] {
+        Pen& pen = existing(d.pens_.find(drawer));
+        require(preset == ai::kAnnotatorTextSmall || preset == ai::kAnnotatorTextRegular);
+        pen.textPreset = preset;
+    });
 }
 
 ai::Err AnnotatorDrawerService::Suite::DrawTextAligned(ai::AnnotatorDrawer drawer, const char* text,
                                                        ai::int32 hAlign, ai::int32 vAlign,
                                                        const ai::Rect& rect) const {
-    if (!d.pens_.find(drawer))
-        return ai::kNoSuchObjectErr;
-    if (!text || hAlign < ai::kAlignLeft || hAlign > ai::kAlignRight || vAlign < ai::kAlignTop ||
-        vAlign > ai::kAlignBottom)
-        return ai::kBadParameterErr;
-    DrawnShape* s = d.draw(drawer, DrawnShape::Kind::Text);
-    s->text = text;
-    s->hAlign = hAlign;
-    s->vAlign = vAlign;
-    s->rect = rect;
-    return ai::kNoErr;
+    return guarded([&] {
+        existing(d.pens_.find(drawer));
+        require(text && hAlign >= ai::kAlignLeft && hAlign <= ai::kAlignRight &&
+                vAlign >= ai::kAlignTop && vAlign <= ai::kAlignBottom);
+        DrawnShape& s = *d.draw(drawer, DrawnShape::Kind::Text);
+        s.text = text;
+        s.hAlign = hAlign;
+        s.vAlign = vAlign;
+        s.rect = rect;
+    });
 }
 
 } // namespace platform

@@ -1,5 +1,7 @@
 #include "platform/shell/Annotators.h"
 
+#include "platform/core/SuiteCall.h"
+
 namespace platform {
 
 void AnnotatorService::registerInto(SuiteRegistry& registry) const {
@@ -44,33 +46,25 @@ ai::Err AnnotatorService::invalidate(ai::DocumentView view, const ai::Rect& rect
 
 ai::Err AnnotatorService::Suite::AddAnnotator(ai::PluginRef plugin, const char* name,
                                               ai::AnnotatorHandle* annotator) const {
-    if (!annotator)
-        return ai::kBadParameterErr;
-    *annotator = nullptr;
-    if (!plugin || !name || !*name)
-        return ai::kBadParameterErr;
-    *annotator = a.annotators_.add({plugin, name, true});
-    return ai::kNoErr;
+    return guarded([&] {
+        ai::AnnotatorHandle& made = out(annotator);
+        made = nullptr;
+        require(plugin && name && *name);
+        made = a.annotators_.add({plugin, name, true});
+    });
 }
 
 ai::Err AnnotatorService::Suite::SetAnnotatorActive(ai::AnnotatorHandle annotator,
                                                     bool active) const {
-    Annotator* found = a.annotators_.find(annotator);
-    if (!found)
-        return ai::kNoSuchObjectErr;
-    found->active = active;
-    return ai::kNoErr;
+    return guarded([&] { existing(a.annotators_.find(annotator)).active = active; });
 }
 
 ai::Err AnnotatorService::Suite::GetAnnotatorActive(ai::AnnotatorHandle annotator,
                                                     bool* active) const {
-    const Annotator* found = a.annotators_.find(annotator);
-    if (!active)
-        return ai::kBadParameterErr;
-    if (!found)
-        return ai::kNoSuchObjectErr;
-    *active = found->active;
-    return ai::kNoErr;
+    return guarded([&] {
+        bool& result = out(active);
+        result = existing(a.annotators_.find(annotator)).active;
+    });
 }
 
 ai::Err AnnotatorService::Suite::InvalAnnotationRect(ai::DocumentView view,

@@ -1,5 +1,7 @@
 #include "platform/shell/DataFilters.h"
 
+#include "platform/core/SuiteCall.h"
+
 #include <algorithm>
 #include <fstream>
 #include <iterator>
@@ -22,38 +24,34 @@ void DataFilterService::registerInto(SuiteRegistry& registry) const {
 ai::Err DataFilterService::Suite::NewResourceDataFilter(ai::PluginRef plugin, ai::int32 type,
                                                         ai::int32, const char* name,
                                                         ai::DataFilterRef* filter) const {
-    if (!filter)
-        return ai::kBadParameterErr;
-    *filter = nullptr;
-    const char* ext = extension(type);
-    if (!d.plugins_.find(plugin))
-        return ai::kNoSuchObjectErr;
-    if (!ext || !name)
-        return ai::kBadParameterErr;
-    std::string path;
-    if (ai::Err e = d.plugins_.resourcePath(plugin, std::string(name) + ext, &path))
-        return e;
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return ai::kNotFoundErr;
-    Filter f;
-    f.bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    *filter = d.filters_.add(std::move(f));
-    return ai::kNoErr;
+    return guarded([&] {
+        ai::DataFilterRef& made = out(filter);
+        made = nullptr;
+        const char* ext = extension(type);
+        existing(d.plugins_.find(plugin));
+        require(ext && name);
+        std::string path;
+        if (ai::Err e = d.plugins_.resourcePath(plugin, std::string(name) + ext, &path))
+            throw ai::Error(e);
+        std::ifstream in(path, std::ios::binary);
+        if (!in)
+            throw ai::Error(ai::kNotFoundErr);
+        Filter f;
+        f.bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        made = d.filters_.add(std::move(f));
+    });
 }
 
 ai::Err DataFilterService::Suite::ReadDataFilter(ai::DataFilterRef filter, ai::uint8* buffer,
                                                  ai::int32* count) const {
-    Filter* f = d.filters_.find(filter);
-    if (!f)
-        return ai::kNoSuchObjectErr;
-    if (!count || *count < 0 || !buffer)
-        return ai::kBadParameterErr;
-    std::size_t n = std::min(static_cast<std::size_t>(*count), f->bytes.size() - f->next);
-    std::copy_n(f->bytes.begin() + static_cast<std::ptrdiff_t>(f->next), n, buffer);
-    f->next += n;
-    *count = static_cast<ai::int32>(n);
-    return ai::kNoErr;
+    return guarded([&] {
+        Filter& f = existing(d.filters_.find(filter));
+        require(count && *count >= 0 && buffer);
+        const std::size_t n = std::min(static_cast<std::size_t>(*count), f.bytes.size() - f.next);
+        std::copy_n(f.bytes.begin() + static_cast<std::ptrdiff_t>(f.next), n, buffer);
+        f.next += n;
+        *count = static_cast<ai::int32>(n);
+    });
 }
 
 ai::Err DataFilterService::Suite::UnlinkDataFilter(ai::DataFilterRef filter) const {

@@ -1,6 +1,7 @@
 #include "platform/shell/Menus.h"
 
 #include "host/Messages.h"
+#include "platform/core/SuiteCall.h"
 
 namespace platform {
 
@@ -73,109 +74,86 @@ ai::Err MenuService::choose(const std::string& text) {
 ai::Err MenuService::Suite::AddMenuItem(ai::PluginRef plugin, const char* name, ai::MenuGroup group,
                                         const char* text, ai::int32 options,
                                         ai::MenuItemHandle* item) const {
-    if (!item)
-        return ai::kBadParameterErr;
-    *item = nullptr;
-    if (!plugin || !name || !text || !*text)
-        return ai::kBadParameterErr;
-    MenuGroupInfo* g = m.groups_.find(group);
-    if (!g)
-        return ai::kNoSuchObjectErr;
-    MenuItem made;
-    made.plugin = plugin;
-    made.name = name;
-    made.group = group;
-    made.text = text;
-    made.wantsUpdate = (options & ai::kMenuItemWantsUpdateOption) != 0;
-    *item = m.items_.add(std::move(made));
-    g->items.push_back(*item);
-    return ai::kNoErr;
+    return guarded([&] {
+        ai::MenuItemHandle& made = out(item);
+        made = nullptr;
+        require(plugin && name && text && *text);
+        MenuGroupInfo& g = existing(m.groups_.find(group));
+        MenuItem record;
+        record.plugin = plugin;
+        record.name = name;
+        record.group = group;
+        record.text = text;
+        record.wantsUpdate = (options & ai::kMenuItemWantsUpdateOption) != 0;
+        made = m.items_.add(std::move(record));
+        g.items.push_back(made);
+    });
 }
 
 ai::Err MenuService::Suite::AddMenuGroupAsSubMenu(const char* name, ai::int32,
                                                   ai::MenuItemHandle item,
                                                   ai::MenuGroup* group) const {
-    if (!group)
-        return ai::kBadParameterErr;
-    *group = nullptr;
-    MenuItem* it = m.items_.find(item);
-    if (!it)
-        return ai::kNoSuchObjectErr;
-    if (!name || !*name || it->submenu || m.findGroup(name))
-        return ai::kBadParameterErr;
-    *group = it->submenu = m.addGroup(name, item);
-    return ai::kNoErr;
+    return guarded([&] {
+        ai::MenuGroup& made = out(group);
+        made = nullptr;
+        MenuItem& it = existing(m.items_.find(item));
+        require(name && *name && !it.submenu && !m.findGroup(name));
+        made = it.submenu = m.addGroup(name, item);
+    });
 }
 
 ai::Err MenuService::Suite::GetMenuGroupByName(const char* name, ai::MenuGroup* group) const {
-    if (!name || !group)
-        return ai::kBadParameterErr;
-    *group = m.findGroup(name);
-    return *group ? ai::kNoErr : ai::kNotFoundErr;
+    return guarded([&] {
+        require(name);
+        ai::MenuGroup& found = out(group);
+        found = m.findGroup(name);
+        if (!found)
+            throw ai::Error(ai::kNotFoundErr);
+    });
 }
 
 ai::Err MenuService::Suite::CountMenuGroups(ai::int32* count) const {
-    if (!count)
-        return ai::kBadParameterErr;
-    *count = static_cast<ai::int32>(m.groups_.size());
-    return ai::kNoErr;
+    return guarded([&] { out(count) = static_cast<ai::int32>(m.groups_.size()); });
 }
 
 ai::Err MenuService::Suite::GetNthMenuGroup(ai::int32 index, ai::MenuGroup* group) const {
-    if (!group)
-        return ai::kBadParameterErr;
-    *group = nullptr;
-    std::vector<ai::MenuGroup> all = m.groups_.handles();
-    if (index < 0 || static_cast<std::size_t>(index) >= all.size())
-        return ai::kBadParameterErr;
-    *group = all[static_cast<std::size_t>(index)];
-    return ai::kNoErr;
+    return guarded([&] {
+        ai::MenuGroup& found = out(group);
+        found = nullptr;
+        const std::vector<ai::MenuGroup> all = m.groups_.handles();
+        require(index >= 0 && static_cast<std::size_t>(index) < all.size());
+        found = all[static_cast<std::size_t>(index)];
+    });
 }
 
 ai::Err MenuService::Suite::GetMenuGroupName(ai::MenuGroup group, std::string* name) const {
-    const MenuGroupInfo* g = m.groups_.find(group);
-    if (!name)
-        return ai::kBadParameterErr;
-    if (!g)
-        return ai::kNoSuchObjectErr;
-    *name = g->name;
-    return ai::kNoErr;
+    return guarded([&] {
+        std::string& result = out(name);
+        result = existing(m.groups_.find(group)).name;
+    });
 }
 
 ai::Err MenuService::Suite::GetItemText(ai::MenuItemHandle item, std::string* text) const {
-    const MenuItem* it = m.items_.find(item);
-    if (!text)
-        return ai::kBadParameterErr;
-    if (!it)
-        return ai::kNoSuchObjectErr;
-    *text = it->text;
-    return ai::kNoErr;
+    return guarded([&] {
+        std::string& result = out(text);
+        result = existing(m.items_.find(item)).text;
+    });
 }
 
 ai::Err MenuService::Suite::SetItemText(ai::MenuItemHandle item, const char* text) const {
-    MenuItem* it = m.items_.find(item);
-    if (!it)
-        return ai::kNoSuchObjectErr;
-    if (!text || !*text)
-        return ai::kBadParameterErr;
-    it->text = text;
-    return ai::kNoErr;
+    return guarded([&] {
+        MenuItem& it = existing(m.items_.find(item));
+        require(text && *text);
+        it.text = text;
+    });
 }
 
 ai::Err MenuService::Suite::SetItemEnabled(ai::MenuItemHandle item, bool enabled) const {
-    MenuItem* it = m.items_.find(item);
-    if (!it)
-        return ai::kNoSuchObjectErr;
-    it->enabled = enabled;
-    return ai::kNoErr;
+    return guarded([&] { existing(m.items_.find(item)).enabled = enabled; });
 }
 
 ai::Err MenuService::Suite::SetItemChecked(ai::MenuItemHandle item, bool checked) const {
-    MenuItem* it = m.items_.find(item);
-    if (!it)
-        return ai::kNoSuchObjectErr;
-    it->checked = checked;
-    return ai::kNoErr;
+    return guarded([&] { existing(m.items_.find(item)).checked = checked; });
 }
 
 } // namespace platform

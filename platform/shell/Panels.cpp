@@ -1,5 +1,7 @@
 #include "platform/shell/Panels.h"
 
+#include "platform/core/SuiteCall.h"
+
 namespace platform {
 
 namespace {
@@ -23,21 +25,15 @@ ai::PanelRef PanelService::find(const std::string& id) const {
 }
 
 ai::Err PanelService::setShown(ai::PanelRef panel, bool shown) {
-    Panel* p = panels_.find(panel);
-    if (!p)
-        return ai::kNoSuchObjectErr;
-    p->shown = shown;
-    return ai::kNoErr;
+    return guarded([&] { existing(panels_.find(panel)).shown = shown; });
 }
 
 ai::Err PanelService::setSize(ai::PanelRef panel, const ai::PanelSize& size) {
-    Panel* p = panels_.find(panel);
-    if (!p)
-        return ai::kNoSuchObjectErr;
-    if (!validSize(size))
-        return ai::kBadParameterErr;
-    p->size = size;
-    return ai::kNoErr;
+    return guarded([&] {
+        Panel& p = existing(panels_.find(panel));
+        require(validSize(size));
+        p.size = size;
+    });
 }
 
 const FlyoutItem* PanelService::flyoutItem(ai::PanelRef panel, ai::int32 id) const {
@@ -65,53 +61,44 @@ ai::Err PanelService::chooseFlyoutItem(ai::PanelRef panel, ai::int32 id) {
     return ai::kNoErr;
 }
 
-ai::Err PanelService::item(ai::FlyoutMenuRef menu, ai::int32 id, FlyoutItem** found) {
-    *found = nullptr;
-    FlyoutMenu* m = menus_.find(menu);
-    if (!m)
-        return ai::kNoSuchObjectErr;
-    for (FlyoutItem& i : m->items)
-        if (i.id == id) {
-            *found = &i;
-            return ai::kNoErr;
-        }
-    return ai::kNotFoundErr;
+FlyoutItem& PanelService::existingItem(ai::FlyoutMenuRef menu, ai::int32 id) {
+    for (FlyoutItem& i : existing(menus_.find(menu)).items)
+        if (i.id == id)
+            return i;
+    throw ai::Error(ai::kNotFoundErr);
 }
 
 ai::Err PanelService::append(ai::FlyoutMenuRef menu, FlyoutItem newItem) {
-    FlyoutItem* existing = nullptr;
-    ai::Err e = item(menu, newItem.id, &existing);
-    if (e == ai::kNoSuchObjectErr)
-        return e;
-    if (existing)
-        return ai::kBadParameterErr;
-    menus_.find(menu)->items.push_back(std::move(newItem));
-    return ai::kNoErr;
+    return guarded([&] {
+        FlyoutMenu& m = existing(menus_.find(menu));
+        for (const FlyoutItem& i : m.items)
+            require(i.id != newItem.id);
+        m.items.push_back(std::move(newItem));
+    });
 }
 
 ai::Err PanelService::PanelSuite::Create(ai::PluginRef plugin, const char* id, const char* title,
                                          const ai::PanelSize& size, ai::FlyoutMenuRef menu,
                                          void* userData, ai::PanelRef* panel) const {
-    if (!panel)
-        return ai::kBadParameterErr;
-    *panel = nullptr;
-    if (!plugin || !id || !*id || p.find(id) || !validSize(size))
-        return ai::kBadParameterErr;
-    if (menu && !p.menus_.find(menu))
-        return ai::kNoSuchObjectErr;
-    Panel made;
-    made.plugin = plugin;
-    made.id = id;
-    made.title = title ? title : "";
-    made.size = size;
-    made.menu = menu;
-    made.userData = userData;
-    *panel = p.panels_.add(std::move(made));
-    if (p.makeView_) {
-        Panel* created = p.panels_.find(*panel);
-        created->view = p.makeView_(*panel, *created);
-    }
-    return ai::kNoErr;
+    return guarded([&] {
+        ai::PanelRef& made = out(panel);
+        made = nullptr;
+        require(plugin && id && *id && !p.find(id) && validSize(size));
+        if (menu)
+            existing(p.menus_.find(menu));
+        Panel record;
+        record.plugin = plugin;
+        record.id = id;
+        record.title = title ? title : "";
+        record.size = size;
+        record.menu = menu;
+        record.userData = userData;
+        made = p.panels_.add(std::move(record));
+        if (p.makeView_) {
+            Panel& created = *p.panels_.find(made);
+            created.view = p.makeView_(made, created);
+        }
+    });
 }
 
 ai::Err PanelService::PanelSuite::Show(ai::PanelRef panel, bool show) const {
@@ -119,23 +106,17 @@ ai::Err PanelService::PanelSuite::Show(ai::PanelRef panel, bool show) const {
 }
 
 ai::Err PanelService::PanelSuite::IsShown(ai::PanelRef panel, bool* shown) const {
-    const Panel* found = p.panel(panel);
-    if (!shown)
-        return ai::kBadParameterErr;
-    if (!found)
-        return ai::kNoSuchObjectErr;
-    *shown = found->shown;
-    return ai::kNoErr;
+    return guarded([&] {
+        bool& result = out(shown);
+        result = existing(p.panel(panel)).shown;
+    });
 }
 
 ai::Err PanelService::PanelSuite::GetSize(ai::PanelRef panel, ai::PanelSize* size) const {
-    const Panel* found = p.panel(panel);
-    if (!size)
-        return ai::kBadParameterErr;
-    if (!found)
-        return ai::kNoSuchObjectErr;
-    *size = found->size;
-    return ai::kNoErr;
+    return guarded([&] {
+        ai::PanelSize& result = out(size);
+        result = existing(p.panel(panel)).size;
+    });
 }
 
 ai::Err PanelService::PanelSuite::SetSize(ai::PanelRef panel, const ai::PanelSize& size) const {
@@ -144,64 +125,51 @@ ai::Err PanelService::PanelSuite::SetSize(ai::PanelRef panel, const ai::PanelSiz
 
 ai::Err PanelService::PanelSuite::SetFloatingPosition(ai::PanelRef panel,
                                                       const ai::Point& topLeft) const {
-    Panel* found = p.panels_.find(panel);
-    if (!found)
-        return ai::kNoSuchObjectErr;
-    found->position = topLeft;
-    return ai::kNoErr;
+    return guarded([&] { existing(p.panels_.find(panel)).position = topLeft; });
 }
 
 ai::Err PanelService::PanelSuite::GetPlatformView(ai::PanelRef panel,
                                                   ai::PanelPlatformView* view) const {
-    const Panel* found = p.panel(panel);
-    if (!view)
-        return ai::kBadParameterErr;
-    *view = nullptr;
-    if (!found)
-        return ai::kNoSuchObjectErr;
-    *view = found->view;
-    return *view ? ai::kNoErr : ai::kNotFoundErr;
+    return guarded([&] {
+        ai::PanelPlatformView& result = out(view);
+        result = nullptr;
+        result = existing(p.panel(panel)).view;
+        if (!result)
+            throw ai::Error(ai::kNotFoundErr);
+    });
 }
 
 ai::Err PanelService::PanelSuite::SetIcon(ai::PanelRef panel, const ai::uint8* bytes,
                                           ai::int32 size) const {
-    Panel* found = p.panels_.find(panel);
-    if (!found)
-        return ai::kNoSuchObjectErr;
-    if (size < 0)
-        return ai::kBadParameterErr;
-    if (bytes)
-        found->icon.assign(bytes, bytes + size);
-    else
-        found->icon.clear();
-    return ai::kNoErr;
+    return guarded([&] {
+        Panel& found = existing(p.panels_.find(panel));
+        require(size >= 0);
+        if (bytes)
+            found.icon.assign(bytes, bytes + size);
+        else
+            found.icon.clear();
+    });
 }
 
 ai::Err PanelService::PanelSuite::GetUserData(ai::PanelRef panel, void** userData) const {
-    const Panel* found = p.panel(panel);
-    if (!userData)
-        return ai::kBadParameterErr;
-    if (!found)
-        return ai::kNoSuchObjectErr;
-    *userData = found->userData;
-    return ai::kNoErr;
+    return guarded([&] {
+        void*& result = out(userData);
+        result = existing(p.panel(panel)).userData;
+    });
 }
 
 ai::Err PanelService::PanelSuite::GetFlyoutMenu(ai::PanelRef panel, ai::FlyoutMenuRef* menu) const {
-    const Panel* found = p.panel(panel);
-    if (!menu)
-        return ai::kBadParameterErr;
-    if (!found)
-        return ai::kNoSuchObjectErr;
-    *menu = found->menu;
-    return ai::kNoErr;
+    return guarded([&] {
+        ai::FlyoutMenuRef& result = out(menu);
+        result = existing(p.panel(panel)).menu;
+    });
 }
 
 ai::Err PanelService::FlyoutSuite::Create(ai::FlyoutMenuRef* menu) const {
-    if (!menu)
-        return ai::kBadParameterErr;
-    *menu = p.menus_.add({});
-    return ai::kNoErr;
+    return guarded([&] {
+        ai::FlyoutMenuRef& made = out(menu);
+        made = p.menus_.add({});
+    });
 }
 
 ai::Err PanelService::FlyoutSuite::AppendItem(ai::FlyoutMenuRef menu, ai::int32 itemId,
@@ -216,66 +184,51 @@ ai::Err PanelService::FlyoutSuite::AppendSeparator(ai::FlyoutMenuRef menu, ai::i
 }
 
 ai::Err PanelService::FlyoutSuite::EnableItem(ai::FlyoutMenuRef menu, ai::int32 itemId) const {
-    FlyoutItem* i = nullptr;
-    if (ai::Err e = p.item(menu, itemId, &i))
-        return e;
-    i->enabled = true;
-    return ai::kNoErr;
+    return guarded([&] { p.existingItem(menu, itemId).enabled = true; });
 }
 
 ai::Err PanelService::FlyoutSuite::DisableItem(ai::FlyoutMenuRef menu, ai::int32 itemId) const {
-    FlyoutItem* i = nullptr;
-    if (ai::Err e = p.item(menu, itemId, &i))
-        return e;
-    i->enabled = false;
-    return ai::kNoErr;
+    return guarded([&] { p.existingItem(menu, itemId).enabled = false; });
 }
 
 ai::Err PanelService::FlyoutSuite::GetItemText(ai::FlyoutMenuRef menu, ai::int32 itemId,
                                                std::string* text) const {
-    if (!text)
-        return ai::kBadParameterErr;
-    FlyoutItem* i = nullptr;
-    if (ai::Err e = p.item(menu, itemId, &i))
-        return e;
-    *text = i->text;
-    return ai::kNoErr;
+    return guarded([&] {
+        std::string& result = out(text);
+        result = p.existingItem(menu, itemId).text;
+    });
 }
 
 ai::Err PanelService::FlyoutSuite::SetItemText(ai::FlyoutMenuRef menu, ai::int32 itemId,
                                                const char* text) const {
-    if (!text)
-        return ai::kBadParameterErr;
-    FlyoutItem* i = nullptr;
-    if (ai::Err e = p.item(menu, itemId, &i))
-        return e;
-    if (i->separator)
-        return ai::kWrongTypeErr;
-    i->text = text;
-    return ai::kNoErr;
+    return guarded([&] {
+        require(text);
+        FlyoutItem& i = p.existingItem(menu, itemId);
+        if (i.separator)
+            throw ai::Error(ai::kWrongTypeErr);
+        i.text = text;
+    });
 }
 
 ai::Err PanelService::FlyoutSuite::SetFlyoutMenuProc(ai::FlyoutMenuRef menu,
                                                      ai::PanelFlyoutMenuProc proc) const {
-    FlyoutMenu* m = p.menus_.find(menu);
-    if (!m)
-        return ai::kNoSuchObjectErr;
-    m->proc = proc;
-    m->dataProc = nullptr;
-    m->data = nullptr;
-    return ai::kNoErr;
+    return guarded([&] {
+        FlyoutMenu& m = existing(p.menus_.find(menu));
+        m.proc = proc;
+        m.dataProc = nullptr;
+        m.data = nullptr;
+    });
 }
 
 ai::Err PanelService::FlyoutSuite::SetFlyoutMenuDataProc(ai::FlyoutMenuRef menu,
                                                          ai::PanelFlyoutMenuDataProc proc,
                                                          void* data) const {
-    FlyoutMenu* m = p.menus_.find(menu);
-    if (!m)
-        return ai::kNoSuchObjectErr;
-    m->proc = nullptr;
-    m->dataProc = proc;
-    m->data = proc ? data : nullptr;
-    return ai::kNoErr;
+    return guarded([&] {
+        FlyoutMenu& m = existing(p.menus_.find(menu));
+        m.proc = nullptr;
+        m.dataProc = proc;
+        m.data = proc ? data : nullptr;
+    });
 }
 
 } // namespace platform

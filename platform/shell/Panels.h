@@ -107,9 +107,9 @@ private:
         PanelService& p;
     };
 
-    // The item of a menu: kNoSuchObjectErr for an unknown menu, kNotFoundErr
-    // for an unknown item.
-    ai::Err item(ai::FlyoutMenuRef menu, ai::int32 id, FlyoutItem** found);
+    // The item of a menu; throws ai::Error kNoSuchObjectErr for an unknown
+    // menu, kNotFoundErr for an unknown item.
+    FlyoutItem& existingItem(ai::FlyoutMenuRef menu, ai::int32 id);
     ai::Err append(ai::FlyoutMenuRef menu, FlyoutItem item);
 
     HandleTable<ai::PanelRef, Panel> panels_;

@@ -1,5 +1,7 @@
 #include "platform/shell/Plugins.h"
 
+#include "platform/core/SuiteCall.h"
+
 #include <filesystem>
 
 namespace platform {
@@ -26,13 +28,10 @@ void PluginTable::registerInto(SuiteRegistry& registry) const {
 
 ai::Err PluginTable::Access::GetPluginResourceFolder(ai::PluginRef plugin,
                                                      std::string* folder) const {
-    const PluginInfo* p = t.find(plugin);
-    if (!folder)
-        return ai::kBadParameterErr;
-    if (!p)
-        return ai::kNoSuchObjectErr;
-    *folder = p->resourceFolder;
-    return ai::kNoErr;
+    return guarded([&] {
+        std::string& result = out(folder);
+        result = existing(t.find(plugin)).resourceFolder;
+    });
 }
 
 ai::Err PluginTable::Access::GetPluginResourcePath(ai::PluginRef plugin, const char* name,
@@ -43,41 +42,28 @@ ai::Err PluginTable::Access::GetPluginResourcePath(ai::PluginRef plugin, const c
 }
 
 ai::Err PluginTable::Plugins::GetPluginFilePath(ai::PluginRef plugin, std::string* path) const {
-    const PluginInfo* p = t.find(plugin);
-    if (!path)
-        return ai::kBadParameterErr;
-    if (!p)
-        return ai::kNoSuchObjectErr;
-    *path = p->modulePath;
-    return ai::kNoErr;
+    return guarded([&] {
+        std::string& result = out(path);
+        result = existing(t.find(plugin)).modulePath;
+    });
 }
 
 ai::Err PluginTable::Options::GetPluginOptions(ai::PluginRef plugin, ai::int32* options) const {
-    const PluginInfo* p = t.find(plugin);
-    if (!options)
-        return ai::kBadParameterErr;
-    if (!p)
-        return ai::kNoSuchObjectErr;
-    *options = p->options;
-    return ai::kNoErr;
+    return guarded([&] {
+        ai::int32& result = out(options);
+        result = existing(t.find(plugin)).options;
+    });
 }
 
 ai::Err PluginTable::Options::SetPluginOptions(ai::PluginRef plugin, ai::int32 options) const {
-    PluginInfo* p = t.plugins_.find(plugin);
-    if (!p)
-        return ai::kNoSuchObjectErr;
-    p->options = options;
-    return ai::kNoErr;
+    return guarded([&] { existing(t.plugins_.find(plugin)).options = options; });
 }
 
 ai::Err PluginTable::Options::GetPluginName(ai::PluginRef plugin, std::string* name) const {
-    const PluginInfo* p = t.find(plugin);
-    if (!name)
-        return ai::kBadParameterErr;
-    if (!p)
-        return ai::kNoSuchObjectErr;
-    *name = p->name;
-    return ai::kNoErr;
+    return guarded([&] {
+        std::string& result = out(name);
+        result = existing(t.find(plugin)).name;
+    });
 }
 
 } // namespace platform

@@ -1,6 +1,7 @@
 #include "platform/shell/Tools.h"
 
 #include "host/Messages.h"
+#include "platform/core/SuiteCall.h"
 
 #include <algorithm>
 #include <cstring>
@@ -135,19 +136,16 @@ ai::Err ToolService::Suite::GetToolHandleFromNumber(ai::int32 number, ai::ToolHa
 }
 
 ai::Err ToolService::Suite::SetToolInfoVars(ai::ToolHandle tool, const ai::int32* infoVars) const {
-    Tool* found = t.tools_.find(tool);
-    if (!found)
-        return ai::kNoSuchObjectErr;
-    if (!infoVars)
-        return ai::kBadParameterErr;
-    std::vector<ai::int32> vars;
-    for (const ai::int32* v = infoVars; *v != ai::kInfoEndOfList; ++v) {
-        if (!knownInfoVar(*v))
-            return ai::kBadParameterErr;
-        vars.push_back(*v);
-    }
-    found->infoVars = std::move(vars);
-    return ai::kNoErr;
+    return guarded([&] {
+        Tool& found = existing(t.tools_.find(tool));
+        require(infoVars);
+        std::vector<ai::int32> vars;
+        for (const ai::int32* v = infoVars; *v != ai::kInfoEndOfList; ++v) {
+            require(knownInfoVar(*v));
+            vars.push_back(*v);
+        }
+        found.infoVars = std::move(vars);
+    });
 }
 
 ai::Err ToolService::Suite::SetToolInfoVarValues(const ai::int32* infoVars,
@@ -172,10 +170,7 @@ ai::Err ToolService::Suite::SetToolInfoVarValues(const ai::int32* infoVars,
 }
 
 ai::Err ToolService::Suite::GetSelectedTool(ai::ToolHandle* tool) const {
-    if (!tool)
-        return ai::kBadParameterErr;
-    *tool = t.current_;
-    return ai::kNoErr;
+    return guarded([&] { out(tool) = t.current_; });
 }
 
 ai::Err ToolService::Suite::SetSelectedTool(ai::ToolHandle tool) const {
