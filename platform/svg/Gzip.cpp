@@ -11,6 +11,19 @@ namespace {
 // zlib takes its input in pieces whose size fits its 32-bit counters.
 constexpr std::size_t kPiece = std::size_t{1} << 30;
 
+// Gives zlib the next piece of `bytes` once it has taken the last one
+// (`fed` counts what it was given so far), and the whole buffer to write into.
+void feed(z_stream& z, std::string_view bytes, std::size_t& fed, char* buffer, std::size_t size) {
+    if (z.avail_in == 0 && fed < bytes.size()) {
+        const std::size_t piece = std::min(kPiece, bytes.size() - fed);
+        z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data() + fed));
+        z.avail_in = static_cast<uInt>(piece);
+        fed += piece;
+    }
+    z.next_out = reinterpret_cast<Bytef*>(buffer);
+    z.avail_out = static_cast<uInt>(size);
+}
+
 } // namespace
 
 bool isGzip(std::string_view bytes) {
@@ -29,14 +42,7 @@ std::optional<std::string> gunzip(std::string_view bytes, std::size_t limit, std
     std::size_t fed = 0;
     int status = Z_OK;
     while (status != Z_STREAM_END) {
-        if (z.avail_in == 0 && fed < bytes.size()) {
-            const std::size_t piece = std::min(kPiece, bytes.size() - fed);
-            z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data() + fed));
-            z.avail_in = static_cast<uInt>(piece);
-            fed += piece;
-        }
-        z.next_out = reinterpret_cast<Bytef*>(buffer);
-        z.avail_out = sizeof buffer;
+        feed(z, bytes, fed, buffer, sizeof buffer);
         status = inflate(&z, Z_NO_FLUSH);
         if (status == Z_BUF_ERROR && z.avail_in == 0 && fed == bytes.size()) {
             error = "is a gzip file cut short";
@@ -67,14 +73,7 @@ std::string gzip(std::string_view bytes) {
     std::size_t fed = 0;
     int status = Z_OK;
     while (status != Z_STREAM_END) {
-        if (z.avail_in == 0 && fed < bytes.size()) {
-            const std::size_t piece = std::min(kPiece, bytes.size() - fed);
-            z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data() + fed));
-            z.avail_in = static_cast<uInt>(piece);
-            fed += piece;
-        }
-        z.next_out = reinterpret_cast<Bytef*>(buffer);
-        z.avail_out = sizeof buffer;
+        feed(z, bytes, fed, buffer, sizeof buffer);
         status = deflate(&z, fed == bytes.size() ? Z_FINISH : Z_NO_FLUSH);
         out.append(buffer, sizeof buffer - z.avail_out);
     }
