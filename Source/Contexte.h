@@ -10,6 +10,8 @@
 #include "host/Handles.h"
 #include "host/PathStyleSuite.h"
 
+class OvrettesDialogue;
+
 inline constexpr int kMaxHampes = 30;
 
 // The tool's own cursors, drawn by views/Curseurs.h; null until
@@ -105,6 +107,9 @@ struct Coque {
     bool OutilSelectionne = false; // the label tool is the host's current tool
     ai::PanelRef PanneauRef = nullptr;
     ai::FlyoutMenuRef MenuLocal = nullptr;
+    // The dialog controller, while it exists: the views and menus open its
+    // dialogs through it.
+    OvrettesDialogue* Controleur = nullptr;
 };
 
 // The host interface's colours (RGBA, each 0 … 1), read at each brightness change.

@@ -96,6 +96,22 @@ constexpr Publication<ui::Control> kControles[] = {
     {"FORokBT", &Controles::GforOKbouton},
     {"ABOokBT", &Controles::GaboOKbouton},
     {"MODokBT", &Controles::GmodOKbouton},
+    {"COUtypeCouleur", &Controles::GtypeCouleur},
+    {"COUcontoursFondsOuTexte", &Controles::GcontoursFondsOuTexte},
+    {"COUcadenas", &Controles::Gcadenas},
+    {"COUanglePointeUn", &Controles::GanglePointeUn},
+    {"COUanglePointeDeux", &Controles::GanglePointeDeux},
+    {"COUannulerBT", &Controles::GcouAnnulerBT},
+    {"COUdefautBT", &Controles::GcouDefautBT},
+    {"PREzoneEpaisseur", &Controles::GzoneEpaisseurPRE},
+    {"COUzoneGris", &Controles::GzoneGris},
+    {"COUzoneRouge", &Controles::GzoneRouge},
+    {"COUzoneVert", &Controles::GzoneVert},
+    {"COUzoneBleu", &Controles::GzoneBleu},
+    {"COUzoneCyan", &Controles::GzoneCyan},
+    {"COUzoneMagenta", &Controles::GzoneMagenta},
+    {"COUzoneJaune", &Controles::GzoneJaune},
+    {"COUzoneNoir", &Controles::GzoneNoir},
 };
 
 constexpr Publication<ui::View> kVues[] = {
@@ -115,7 +131,38 @@ constexpr Publication<ui::View> kVues[] = {
     {"EDIdessinEchelleUn", &Controles::GediDessinEchelleUn},
     {"FORdessinEnGrand", &Controles::GforDessinEnGrand},
     {"FORdessinEchelleUn", &Controles::GforDessinEchelleUn},
+    {"COUCaseCouleurOvr", &Controles::GCaseCouleurOvr},
+    {"COUAvecSansFond", &Controles::GAvecSansFond},
+    {"COUdessinAnglePointeUn", &Controles::GdessinAnglePointeUn},
+    {"COUdessinAnglePointeDeux", &Controles::GdessinAnglePointeDeux},
 };
+
+// Handles kept in a row, one per channel, letter or caption.
+template <class T, std::size_t N> struct PublicationRang {
+    T* (Controles::*rang)[N];
+    const char* outlets[N];
+};
+
+constexpr PublicationRang<ui::Control, 8> kGlissieres = {
+    &Controles::GglissiereOvr,
+    {"COUglissiereGrisOvr", "COUglissiereRougeOvr", "COUglissiereVertOvr", "COUglissiereBleuOvr",
+     "COUglissiereCyanOvr", "COUglissiereMagentaOvr", "COUglissiereJauneOvr",
+     "COUglissiereNoirOvr"}};
+constexpr PublicationRang<ui::View, 8> kInterieurs = {
+    &Controles::GinterieurGlissiere,
+    {"", "COUinterieurGlissiereRouge", "COUinterieurGlissiereVert", "COUinterieurGlissiereBleu",
+     "COUinterieurGlissiereCyan", "COUinterieurGlissiereMagenta", "COUinterieurGlissiereJaune",
+     "COUinterieurGlissiereNoir"}};
+constexpr PublicationRang<ui::Control, 8> kLettres = {&Controles::GlabelCanal,
+                                                      {"COUlabelG", "COUlabelR", "COUlabelV",
+                                                       "COUlabelB", "COUlabelC", "COUlabelM",
+                                                       "COUlabelJ", "COUlabelN"}};
+constexpr PublicationRang<ui::Control, 4> kPourCent = {
+    &Controles::GlabelPourCent,
+    {"COUlabelPourCentUn", "COUlabelPourCentDeux", "COUlabelPourCentTrois",
+     "COUlabelPourCentQuatre"}};
+constexpr PublicationRang<ui::Control, 3> kLegendes = {
+    &Controles::GlabelCible, {"COUtraitsLabel", "COUfondsLabel", "COUtexteLabel"}};
 
 constexpr Publication<ui::Window> kFenetres[] = {
     {"PREdialogue", &Controles::GdialoguePRE}, {"COUdialogue", &Controles::GdialogueCOU},
@@ -132,12 +179,26 @@ void Publie(Controles& k, const Publication<T> (&table)[N], const std::string& n
             k.*p.handle = objet;
 }
 
+template <class T, std::size_t N>
+void Publie(Controles& k, const PublicationRang<T, N>& rang, const std::string& nom, T* objet) {
+    if (!objet || nom.empty())
+        return;
+    for (std::size_t i = 0; i < N; ++i)
+        if (nom == rang.outlets[i])
+            (k.*rang.rang)[i] = objet;
+}
+
 } // namespace
 
 void PublieControle(Controles& k, const std::string& nom, const ui::Outlet& outlet) {
     Publie(k, kControles, nom, outlet.control);
     Publie(k, kVues, nom, outlet.view);
     Publie(k, kFenetres, nom, outlet.window);
+    for (const auto* rang : {&kGlissieres, &kLettres})
+        Publie(k, *rang, nom, outlet.control);
+    Publie(k, kInterieurs, nom, outlet.view);
+    Publie(k, kPourCent, nom, outlet.control);
+    Publie(k, kLegendes, nom, outlet.control);
 }
 
 void Actif(ui::Control* controle, bool actif) {

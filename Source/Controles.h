@@ -120,6 +120,36 @@ struct Controles {
     ui::Control* GforCoinBD = nullptr;
     ui::View* GforDessinEnGrand = nullptr;
     ui::View* GforDessinEchelleUn = nullptr;
+    // The colour dialog. Its fields; then by channel, in the order of Canal
+    // (grey, red, green, blue, cyan, magenta, yellow, black): sliders, the
+    // gradients behind them (none for grey) and letters.
+    ui::Control* GzoneGris = nullptr;
+    ui::Control* GzoneRouge = nullptr;
+    ui::Control* GzoneVert = nullptr;
+    ui::Control* GzoneBleu = nullptr;
+    ui::Control* GzoneCyan = nullptr;
+    ui::Control* GzoneMagenta = nullptr;
+    ui::Control* GzoneJaune = nullptr;
+    ui::Control* GzoneNoir = nullptr;
+    ui::Control* GglissiereOvr[8] = {};
+    ui::View* GinterieurGlissiere[8] = {};
+    ui::Control* GlabelCanal[8] = {};
+    ui::Control* GlabelPourCent[4] = {}; // behind the first to fourth field
+    ui::Control* GlabelCible[3] = {};    // captions of the stroke, fill and text
+    ui::Control* GtypeCouleur = nullptr;
+    ui::Control* GcontoursFondsOuTexte = nullptr;
+    ui::Control* Gcadenas = nullptr;
+    ui::Control* GanglePointeUn = nullptr;
+    ui::Control* GanglePointeDeux = nullptr;
+    ui::Control* GcouAnnulerBT = nullptr;
+    ui::Control* GcouDefautBT = nullptr;
+    ui::View* GCaseCouleurOvr = nullptr;
+    ui::View* GAvecSansFond = nullptr;
+    ui::View* GdessinAnglePointeUn = nullptr;
+    ui::View* GdessinAnglePointeDeux = nullptr;
+
+    // The preferences dialog's thickness field (its colour box focuses it).
+    ui::Control* GzoneEpaisseurPRE = nullptr;
 
     // The dialogs and their OK buttons.
     ui::Window* GdialoguePRE = nullptr;
@@ -135,6 +165,11 @@ struct Controles {
     ui::Control* GaboOKbouton = nullptr;
     ui::Control* GmodOKbouton = nullptr;
 };
+
+// The colour dialog's channel fields, by Canal.
+inline constexpr ui::Control* Controles::*kZonesCanaux[8] = {
+    &Controles::GzoneGris, &Controles::GzoneRouge,   &Controles::GzoneVert,  &Controles::GzoneBleu,
+    &Controles::GzoneCyan, &Controles::GzoneMagenta, &Controles::GzoneJaune, &Controles::GzoneNoir};
 
 // Puts the object of the outlet `nom` into its "G" handle, when the outlet
 // has one; outlets without a handle, and outlets of another sort than the

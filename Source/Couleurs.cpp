@@ -2,6 +2,8 @@
 
 #include "Source/Utilitaires.h"
 
+#include <algorithm>
+
 namespace {
 
 using P = Parametres;
@@ -34,11 +36,14 @@ struct Valeurs {
     double canal[kNbCanaux];
 };
 
+// A typed value may lie outside its channel's range (the dialog stores it as
+// typed): what is converted is brought back into the range, so that host
+// colours and previews stay valid.
 Valeurs Lit(const Parametres& p, int cible, bool provisoire) {
     const ChampsCouleur& champs = ChampsCible(cible, provisoire);
     Valeurs v{p.*champs.type, {}};
     for (int i = 0; i < kNbCanaux; ++i)
-        v.canal[i] = p.*champs.canaux[i];
+        v.canal[i] = DansLaPlage(i, p.*champs.canaux[i]);
     return v;
 }
 
@@ -55,6 +60,23 @@ ai::Color& Precedente(Contexte& c, int cible) {
 }
 
 } // namespace
+
+double DansLaPlage(int canal, double valeur) {
+    return valeur > 0 ? std::min(valeur, kMaxCanal[canal]) : 0;
+}
+
+PlageCanaux CanauxDuType(ai::int32 type) {
+    switch (type) {
+    case kTypeGris:
+        return {kGris, 1};
+    case kTypeRVB:
+        return {kRouge, 3};
+    case kTypeCMJN:
+        return {kCyan, 4};
+    default:
+        return {};
+    }
+}
 
 const ChampsCouleur& ChampsCible(int cible, bool provisoire) {
     if (cible < kCibleContour || cible > kCibleTexte)

@@ -22,6 +22,21 @@ inline constexpr ai::int32 kTypeCMJN = 2; // percent
 // Channels of one target, in the order the preference store keeps them.
 enum Canal { kGris, kRouge, kVert, kBleu, kCyan, kMagenta, kJaune, kNoir, kNbCanaux };
 
+// Upper end of each channel's range (the lower end is 0), by Canal.
+inline constexpr double kMaxCanal[kNbCanaux] = {100, 255, 255, 255, 100, 100, 100, 100};
+
+// A channel value brought into its range (0 … kMaxCanal), as the
+// conversions read it.
+double DansLaPlage(int canal, double valeur);
+
+// The channels of a kind: grey {kGris, 1}, RGB {kRouge, 3}, CMYK {kCyan, 4};
+// none for another kind.
+struct PlageCanaux {
+    int premier = 0;
+    int nombre = 0;
+};
+PlageCanaux CanauxDuType(ai::int32 type);
+
 // Where a target's kind and channels live in the parameter set.
 struct ChampsCouleur {
     ai::int32 Parametres::*type;

@@ -2,8 +2,10 @@
 
 #include "Source/Chaines.h"
 #include "Source/Contexte.h"
+#include "Source/Couleurs.h"
 #include "Source/OvrettesPointes.h"
 
+#include <initializer_list>
 #include <iterator>
 #include <string>
 #include <type_traits>
@@ -83,7 +85,7 @@ std::string Numerote(const char* cle, int n) {
 
 // --- Colours -------------------------------------------------------------
 
-struct Canal {
+struct CleCanal {
     const char* cle;
     double Parametres::*champ;
     double usine; // factory default
@@ -94,7 +96,7 @@ struct Canal {
 struct Cible {
     const char* cleType;
     ai::int32 Parametres::*type;
-    Canal canaux[8];
+    CleCanal canaux[8];
 };
 
 const Cible kContour = {"TypeCouC",
@@ -130,10 +132,21 @@ const Cible kTexte = {"TypeCouT",
                        {"JauneT", &Parametres::JauneTexte, 4},
                        {"NoirCMJNT", &Parametres::NoirTexteCMJN, 0}}};
 
+// A kind the dialog does not know is no kind: the one already there stays.
 void LitCible(Contexte& ctx, const Cible& c) {
-    Lit(ctx, c.cleType, ctx.p.*c.type);
-    for (const Canal& canal : c.canaux)
+    if (ai::int32 type = 0; Lit(ctx, c.cleType, type) && type >= 0 && type <= 2)
+        ctx.p.*c.type = type;
+    for (const CleCanal& canal : c.canaux)
         Lit(ctx, canal.cle, ctx.p.*canal.champ);
+}
+
+// The kind, then the channels of that kind only.
+void EcritCible(Contexte& ctx, const Cible& c) {
+    const ai::int32 type = ctx.p.*c.type;
+    Met(ctx, c.cleType, type);
+    const PlageCanaux plage = CanauxDuType(type);
+    for (int i = plage.premier; i < plage.premier + plage.nombre; ++i)
+        Met(ctx, c.canaux[i].cle, ctx.p.*c.canaux[i].champ);
 }
 
 // Factory kind RGB; the grey channel is set but not stored.
@@ -433,6 +446,17 @@ void EcritPrefs(Contexte& ctx) {
     if (!Fixe(ctx, "OutilsGroupe", p.OutilsGroupe, false))
         return;
     Fixe(ctx, "Calque", p.CalqueSepareDefaut, true);
+}
+
+void EcritPrefsCouleurs(Contexte& ctx) {
+    const Parametres& p = ctx.p;
+    Met(ctx, "AnglePointe1", p.AnglePointe1);
+    Met(ctx, "AnglePointe2", p.AnglePointe2);
+    Met(ctx, "FlecheCreuse", p.FlagFlechePleinCreuxCreuse);
+    Met(ctx, "CadenasCouleurs", p.CadenasCouleurs);
+    Met(ctx, "Fond", p.AvecFond);
+    for (const Cible* cible : {&kContour, &kFond, &kTexte})
+        EcritCible(ctx, *cible);
 }
 
 void EcritFlecheEditDefaut(Contexte& ctx) {

@@ -16,6 +16,14 @@ void LitPrefs(Contexte& ctx);
 // at the first failed put of the entries whose result matters.
 void EcritPrefs(Contexte& ctx);
 
+// What the colour dialog's OK stores: "TypeCouC", "TypeCouF", "TypeCouT"
+// (integers), "AnglePointe1", "AnglePointe2" (reals), "FlecheCreuse",
+// "CadenasCouleurs", "Fond" (booleans), and for each target the channels of
+// its own kind only ("GrisC"; "RougeC", "VertC", "BleuC"; "CyanC",
+// "MagentaC", "JauneC", "NoirCMJNC"; the F and T forms alike), as reals.
+// Puts are not checked.
+void EcritPrefsCouleurs(Contexte& ctx);
+
 // Factory defaults of the user-drawn arrowhead, set and stored.
 void EcritFlecheEditDefaut(Contexte& ctx);
 

@@ -115,98 +115,98 @@ void PasZoom(Contexte& c, bool plus) {
     PANMiseAjourZoneZoom(c);
 }
 
-using Action = void (OvrettesDialogue::*)(ui::Control&);
+} // namespace
 
-struct EntreeAction {
-    const char* nom;
-    Action action;
-};
+std::span<const OvrettesDialogue::EntreeAction> OvrettesDialogue::ActionsPanneau() {
+    static constexpr EntreeAction kActions[] = {
+        {"PANOvrSansCBP:", &OvrettesDialogue::PANOvrSansCBP},
+        {"PANOvrRectCBP:", &OvrettesDialogue::PANOvrRectCBP},
+        {"PANOvrCercleCBP:", &OvrettesDialogue::PANOvrCercleCBP},
+        {"PANOvrTriangleCBP:", &OvrettesDialogue::PANOvrTriangleCBP},
+        {"PANOvrEditableCBP:", &OvrettesDialogue::PANOvrEditableCBP},
+        {"PANHampesClassiquesCBP:", &OvrettesDialogue::PANHampesClassiquesCBP},
+        {"PANHampesHorizontalesCBP:", &OvrettesDialogue::PANHampesHorizontalesCBP},
+        {"PANHampesVerticalesCBP:", &OvrettesDialogue::PANHampesVerticalesCBP},
+        {"FlElegantCBP:", &OvrettesDialogue::FlElegantCBP},
+        {"FlVecteurCBP:", &OvrettesDialogue::FlVecteurCBP},
+        {"FlPleineCBP:", &OvrettesDialogue::FlPleineCBP},
+        {"FlCreuseCBP:", &OvrettesDialogue::FlCreuseCBP},
+        {"FlEditableCBP:", &OvrettesDialogue::FlEditableCBP},
+        {"PANzoomCBP:", &OvrettesDialogue::PANzoomCBP},
+        {"PANstepperPlusZoomCBP:", &OvrettesDialogue::PANstepperPlusZoomCBP},
+        {"PANstepperMoinsZoomCBP:", &OvrettesDialogue::PANstepperMoinsZoomCBP},
+        {"PANepaisCBP:", &OvrettesDialogue::PANepaisCBP},
+        {"PANcorpsCBP:", &OvrettesDialogue::PANcorpsCBP},
+        {"PANattacheCBP:", &OvrettesDialogue::PANattacheCBP},
+        {"PANlongueurHampeCBP:", &OvrettesDialogue::PANlongueurHampeCBP},
+        {"PANangleHampeCBP:", &OvrettesDialogue::PANangleHampeCBP},
+        {"PANzoneMargeHorizCBP:", &OvrettesDialogue::PANzoneMargeHorizCBP},
+        {"PANzoneMargeVertiCBP:", &OvrettesDialogue::PANzoneMargeVertiCBP},
+        {"PANdecalageXCBP:", &OvrettesDialogue::PANdecalageXCBP},
+        {"PANdecalageYCBP:", &OvrettesDialogue::PANdecalageYCBP},
+        {"PANzoneIncrementCBP:", &OvrettesDialogue::PANzoneIncrementCBP},
+        {"PANlisteTypeTexteCBP:", &OvrettesDialogue::PANlisteTypeTexteCBP},
+        {"PANzoneTexteLibreCBP:", &OvrettesDialogue::PANzoneTexteLibreCBP},
+        {"PANnomsPolicesCBP:", &OvrettesDialogue::PANnomsPolicesCBP},
+        {"PANbrenxCBP:", &OvrettesDialogue::PANbrenxCBP},
+        {"PANurlCBP:", &OvrettesDialogue::PANurlCBP},
+        {"PANaideAvant:", &OvrettesDialogue::PANaideAvant},
+        {"PANaideApres:", &OvrettesDialogue::PANaideApres},
+        {"PANappelDialCouleurCBP:", &OvrettesDialogue::PANappelDialCouleurCBP},
+        {"BidonAcquisitionOvrCBP:", &OvrettesDialogue::BidonAcquisitionOvrCBP},
+        {"BidonActiveOutilOvrCBP:", &OvrettesDialogue::BidonActiveOutilOvrCBP},
+        {"EDIdefaut:", &OvrettesDialogue::EDIdefaut},
+        {"EDIpredefinieUnCBP:", &OvrettesDialogue::EDIpredefinieUnCBP},
+        {"EDIpredefinieDeuxCBP:", &OvrettesDialogue::EDIpredefinieDeuxCBP},
+        {"EDIpredefinieTroisCBP:", &OvrettesDialogue::EDIpredefinieTroisCBP},
+        {"EDIpredefinieQuatreCBP:", &OvrettesDialogue::EDIpredefinieQuatreCBP},
+        {"EDIpredefinieCinqCBP:", &OvrettesDialogue::EDIpredefinieCinqCBP},
+        {"EDIpredefinieSixCBP:", &OvrettesDialogue::EDIpredefinieSixCBP},
+        {"EDIflechePleineCBP:", &OvrettesDialogue::EDIflechePleineCBP},
+        {"EDIflecheOuverteCBP:", &OvrettesDialogue::EDIflecheOuverteCBP},
+        {"EDIlisteGrilleCBP:", &OvrettesDialogue::EDIlisteGrilleCBP},
+        {"EDIoutilFlecheCBP:", &OvrettesDialogue::EDIoutilFlecheCBP},
+        {"EDIoutilPlumeCBP:", &OvrettesDialogue::EDIoutilPlumeCBP},
+        {"EDIsymetrieOuNonCBP:", &OvrettesDialogue::EDIsymetrieOuNonCBP},
+        {"EDInumeroDuPointCBP:", &OvrettesDialogue::EDInumeroDuPointCBP},
+        {"EDIselectPointControleCBP:", &OvrettesDialogue::EDIselectPointControleCBP},
+        {"EDIselectTangenteInCBP:", &OvrettesDialogue::EDIselectTangenteInCBP},
+        {"EDIselectTangenteOutCBP:", &OvrettesDialogue::EDIselectTangenteOutCBP},
+        {"EDIselectDebutTraitCBP:", &OvrettesDialogue::EDIselectDebutTraitCBP},
+        {"EDIpositionXCBP:", &OvrettesDialogue::EDIpositionXCBP},
+        {"EDIpositionYCBP:", &OvrettesDialogue::EDIpositionYCBP},
+        {"EDIarrondiOuNonCBP:", &OvrettesDialogue::EDIarrondiOuNonCBP},
+        {"EDIok:", &OvrettesDialogue::EDIok},
+        {"EDIannuler:", &OvrettesDialogue::EDIannuler},
+        {"FORdefaut:", &OvrettesDialogue::FORdefaut},
+        {"FORpredefinieUnCBP:", &OvrettesDialogue::FORpredefinieUnCBP},
+        {"FORpredefinieDeuxCBP:", &OvrettesDialogue::FORpredefinieDeuxCBP},
+        {"FORpredefinieTroisCBP:", &OvrettesDialogue::FORpredefinieTroisCBP},
+        {"FORpredefinieQuatreCBP:", &OvrettesDialogue::FORpredefinieQuatreCBP},
+        {"FORpredefinieCinqCBP:", &OvrettesDialogue::FORpredefinieCinqCBP},
+        {"FORpredefinieSixCBP:", &OvrettesDialogue::FORpredefinieSixCBP},
+        {"FORcoinHGCBP:", &OvrettesDialogue::FORcoinHGCBP},
+        {"FORcoinHDCBP:", &OvrettesDialogue::FORcoinHDCBP},
+        {"FORcoinBGCBP:", &OvrettesDialogue::FORcoinBGCBP},
+        {"FORcoinBDCBP:", &OvrettesDialogue::FORcoinBDCBP},
+        {"FORlisteGrilleCBP:", &OvrettesDialogue::FORlisteGrilleCBP},
+        {"FORoutilFlecheCBP:", &OvrettesDialogue::FORoutilFlecheCBP},
+        {"FORoutilPlumeCBP:", &OvrettesDialogue::FORoutilPlumeCBP},
+        {"FORsymetrieOuNonCBP:", &OvrettesDialogue::FORsymetrieOuNonCBP},
+        {"FORnumeroDuPointCBP:", &OvrettesDialogue::FORnumeroDuPointCBP},
+        {"FORselectPointControleCBP:", &OvrettesDialogue::FORselectPointControleCBP},
+        {"FORselectTangenteInCBP:", &OvrettesDialogue::FORselectTangenteInCBP},
+        {"FORselectTangenteOutCBP:", &OvrettesDialogue::FORselectTangenteOutCBP},
+        {"FORpositionXCBP:", &OvrettesDialogue::FORpositionXCBP},
+        {"FORpositionYCBP:", &OvrettesDialogue::FORpositionYCBP},
+        {"FORarrondiOuNonCBP:", &OvrettesDialogue::FORarrondiOuNonCBP},
+        {"FORok:", &OvrettesDialogue::FORok},
+        {"FORannuler:", &OvrettesDialogue::FORannuler},
+    };
+    return kActions;
+}
 
-constexpr EntreeAction kActions[] = {
-    {"PANOvrSansCBP:", &OvrettesDialogue::PANOvrSansCBP},
-    {"PANOvrRectCBP:", &OvrettesDialogue::PANOvrRectCBP},
-    {"PANOvrCercleCBP:", &OvrettesDialogue::PANOvrCercleCBP},
-    {"PANOvrTriangleCBP:", &OvrettesDialogue::PANOvrTriangleCBP},
-    {"PANOvrEditableCBP:", &OvrettesDialogue::PANOvrEditableCBP},
-    {"PANHampesClassiquesCBP:", &OvrettesDialogue::PANHampesClassiquesCBP},
-    {"PANHampesHorizontalesCBP:", &OvrettesDialogue::PANHampesHorizontalesCBP},
-    {"PANHampesVerticalesCBP:", &OvrettesDialogue::PANHampesVerticalesCBP},
-    {"FlElegantCBP:", &OvrettesDialogue::FlElegantCBP},
-    {"FlVecteurCBP:", &OvrettesDialogue::FlVecteurCBP},
-    {"FlPleineCBP:", &OvrettesDialogue::FlPleineCBP},
-    {"FlCreuseCBP:", &OvrettesDialogue::FlCreuseCBP},
-    {"FlEditableCBP:", &OvrettesDialogue::FlEditableCBP},
-    {"PANzoomCBP:", &OvrettesDialogue::PANzoomCBP},
-    {"PANstepperPlusZoomCBP:", &OvrettesDialogue::PANstepperPlusZoomCBP},
-    {"PANstepperMoinsZoomCBP:", &OvrettesDialogue::PANstepperMoinsZoomCBP},
-    {"PANepaisCBP:", &OvrettesDialogue::PANepaisCBP},
-    {"PANcorpsCBP:", &OvrettesDialogue::PANcorpsCBP},
-    {"PANattacheCBP:", &OvrettesDialogue::PANattacheCBP},
-    {"PANlongueurHampeCBP:", &OvrettesDialogue::PANlongueurHampeCBP},
-    {"PANangleHampeCBP:", &OvrettesDialogue::PANangleHampeCBP},
-    {"PANzoneMargeHorizCBP:", &OvrettesDialogue::PANzoneMargeHorizCBP},
-    {"PANzoneMargeVertiCBP:", &OvrettesDialogue::PANzoneMargeVertiCBP},
-    {"PANdecalageXCBP:", &OvrettesDialogue::PANdecalageXCBP},
-    {"PANdecalageYCBP:", &OvrettesDialogue::PANdecalageYCBP},
-    {"PANzoneIncrementCBP:", &OvrettesDialogue::PANzoneIncrementCBP},
-    {"PANlisteTypeTexteCBP:", &OvrettesDialogue::PANlisteTypeTexteCBP},
-    {"PANzoneTexteLibreCBP:", &OvrettesDialogue::PANzoneTexteLibreCBP},
-    {"PANnomsPolicesCBP:", &OvrettesDialogue::PANnomsPolicesCBP},
-    {"PANbrenxCBP:", &OvrettesDialogue::PANbrenxCBP},
-    {"PANurlCBP:", &OvrettesDialogue::PANurlCBP},
-    {"PANaideAvant:", &OvrettesDialogue::PANaideAvant},
-    {"PANaideApres:", &OvrettesDialogue::PANaideApres},
-    {"PANappelDialCouleurCBP:", &OvrettesDialogue::PANappelDialCouleurCBP},
-    {"BidonAcquisitionOvrCBP:", &OvrettesDialogue::BidonAcquisitionOvrCBP},
-    {"BidonActiveOutilOvrCBP:", &OvrettesDialogue::BidonActiveOutilOvrCBP},
-    {"EDIdefaut:", &OvrettesDialogue::EDIdefaut},
-    {"EDIpredefinieUnCBP:", &OvrettesDialogue::EDIpredefinieUnCBP},
-    {"EDIpredefinieDeuxCBP:", &OvrettesDialogue::EDIpredefinieDeuxCBP},
-    {"EDIpredefinieTroisCBP:", &OvrettesDialogue::EDIpredefinieTroisCBP},
-    {"EDIpredefinieQuatreCBP:", &OvrettesDialogue::EDIpredefinieQuatreCBP},
-    {"EDIpredefinieCinqCBP:", &OvrettesDialogue::EDIpredefinieCinqCBP},
-    {"EDIpredefinieSixCBP:", &OvrettesDialogue::EDIpredefinieSixCBP},
-    {"EDIflechePleineCBP:", &OvrettesDialogue::EDIflechePleineCBP},
-    {"EDIflecheOuverteCBP:", &OvrettesDialogue::EDIflecheOuverteCBP},
-    {"EDIlisteGrilleCBP:", &OvrettesDialogue::EDIlisteGrilleCBP},
-    {"EDIoutilFlecheCBP:", &OvrettesDialogue::EDIoutilFlecheCBP},
-    {"EDIoutilPlumeCBP:", &OvrettesDialogue::EDIoutilPlumeCBP},
-    {"EDIsymetrieOuNonCBP:", &OvrettesDialogue::EDIsymetrieOuNonCBP},
-    {"EDInumeroDuPointCBP:", &OvrettesDialogue::EDInumeroDuPointCBP},
-    {"EDIselectPointControleCBP:", &OvrettesDialogue::EDIselectPointControleCBP},
-    {"EDIselectTangenteInCBP:", &OvrettesDialogue::EDIselectTangenteInCBP},
-    {"EDIselectTangenteOutCBP:", &OvrettesDialogue::EDIselectTangenteOutCBP},
-    {"EDIselectDebutTraitCBP:", &OvrettesDialogue::EDIselectDebutTraitCBP},
-    {"EDIpositionXCBP:", &OvrettesDialogue::EDIpositionXCBP},
-    {"EDIpositionYCBP:", &OvrettesDialogue::EDIpositionYCBP},
-    {"EDIarrondiOuNonCBP:", &OvrettesDialogue::EDIarrondiOuNonCBP},
-    {"EDIok:", &OvrettesDialogue::EDIok},
-    {"EDIannuler:", &OvrettesDialogue::EDIannuler},
-    {"FORdefaut:", &OvrettesDialogue::FORdefaut},
-    {"FORpredefinieUnCBP:", &OvrettesDialogue::FORpredefinieUnCBP},
-    {"FORpredefinieDeuxCBP:", &OvrettesDialogue::FORpredefinieDeuxCBP},
-    {"FORpredefinieTroisCBP:", &OvrettesDialogue::FORpredefinieTroisCBP},
-    {"FORpredefinieQuatreCBP:", &OvrettesDialogue::FORpredefinieQuatreCBP},
-    {"FORpredefinieCinqCBP:", &OvrettesDialogue::FORpredefinieCinqCBP},
-    {"FORpredefinieSixCBP:", &OvrettesDialogue::FORpredefinieSixCBP},
-    {"FORcoinHGCBP:", &OvrettesDialogue::FORcoinHGCBP},
-    {"FORcoinHDCBP:", &OvrettesDialogue::FORcoinHDCBP},
-    {"FORcoinBGCBP:", &OvrettesDialogue::FORcoinBGCBP},
-    {"FORcoinBDCBP:", &OvrettesDialogue::FORcoinBDCBP},
-    {"FORlisteGrilleCBP:", &OvrettesDialogue::FORlisteGrilleCBP},
-    {"FORoutilFlecheCBP:", &OvrettesDialogue::FORoutilFlecheCBP},
-    {"FORoutilPlumeCBP:", &OvrettesDialogue::FORoutilPlumeCBP},
-    {"FORsymetrieOuNonCBP:", &OvrettesDialogue::FORsymetrieOuNonCBP},
-    {"FORnumeroDuPointCBP:", &OvrettesDialogue::FORnumeroDuPointCBP},
-    {"FORselectPointControleCBP:", &OvrettesDialogue::FORselectPointControleCBP},
-    {"FORselectTangenteInCBP:", &OvrettesDialogue::FORselectTangenteInCBP},
-    {"FORselectTangenteOutCBP:", &OvrettesDialogue::FORselectTangenteOutCBP},
-    {"FORpositionXCBP:", &OvrettesDialogue::FORpositionXCBP},
-    {"FORpositionYCBP:", &OvrettesDialogue::FORpositionYCBP},
-    {"FORarrondiOuNonCBP:", &OvrettesDialogue::FORarrondiOuNonCBP},
-    {"FORok:", &OvrettesDialogue::FORok},
-    {"FORannuler:", &OvrettesDialogue::FORannuler},
-};
+namespace {
 
 void ActiveOutil(const Contexte& c) {
     if (c.s.sAITool && c.coque.Outil)
@@ -282,15 +282,20 @@ void OvrettesDialogue::bindOutlet(const std::string& name, const ui::Outlet& out
 }
 
 void OvrettesDialogue::action(const std::string& name, ui::Control& sender) {
-    for (const EntreeAction& a : kActions)
-        if (name == a.nom) {
-            (this->*a.action)(sender);
-            return;
-        }
+    for (const std::span<const EntreeAction> table : {ActionsPanneau(), ActionsCouleurs()})
+        for (const EntreeAction& a : table)
+            if (name == a.nom) {
+                (this->*a.action)(sender);
+                return;
+            }
 }
 
 ui::DrawnView* OvrettesDialogue::createView(const std::string& className) {
     return objets_.keep(CreeVue(className, c_));
+}
+
+ui::SliderCell* OvrettesDialogue::createSliderCell(const std::string& className) {
+    return objets_.keep(CreeCellule(className, c_));
 }
 
 ui::TextCommandDelegate* OvrettesDialogue::createTextDelegate(const std::string& className) {
@@ -316,6 +321,7 @@ void OvrettesDialogue::awakeFromLoad() {
 }
 
 void OvrettesDialogue::InitialiseDialogues() {
+    COUinitDialogue();
     EDIinitDialogue();
     FORinitDialogue();
 }
@@ -658,13 +664,6 @@ void OvrettesDialogue::PANaideApres(ui::Control&) {
     Bulle(k.GaidePageAvant, "Page précédente de l'aide.");
     Actif(k.GaidePageAvant, true);
     TexteAide();
-}
-
-// The colour dialog's own initialisation follows its bringing to the front
-// once the dialog belongs to the interface.
-void OvrettesDialogue::PANappelDialCouleurCBP(ui::Control&) {
-    if (c_.c.GdialogueCOU)
-        c_.c.GdialogueCOU->makeKeyAndOrderFront();
 }
 
 void OvrettesDialogue::BidonAcquisitionOvrCBP(ui::Control&) {

@@ -13,6 +13,7 @@
 #include "host/ui/Interface.h"
 
 #include <map>
+#include <span>
 #include <string>
 
 // The maker's page that the link button opens, and what the buttons say.
@@ -59,8 +60,8 @@ void MetBullesAttache(Contexte& c);
 
 class OvrettesDialogue final : public ui::Controller {
 public:
-    explicit OvrettesDialogue(Contexte& c) : c_(c) {}
-    virtual ~OvrettesDialogue() = default;
+    explicit OvrettesDialogue(Contexte& c) : c_(c) { c_.coque.Controleur = this; }
+    virtual ~OvrettesDialogue() { c_.coque.Controleur = nullptr; }
     OvrettesDialogue(const OvrettesDialogue&) = delete;
     OvrettesDialogue& operator=(const OvrettesDialogue&) = delete;
 
@@ -69,6 +70,7 @@ public:
     void bindOutlet(const std::string& name, const ui::Outlet& outlet) override;
     void action(const std::string& name, ui::Control& sender) override;
     ui::DrawnView* createView(const std::string& className) override;
+    ui::SliderCell* createSliderCell(const std::string& className) override;
     ui::TextCommandDelegate* createTextDelegate(const std::string& className) override;
     // The panel's creation: the label tool made current and the handles
     // published, the cursors, the dialogs' positions and initialisations,
@@ -175,8 +177,69 @@ public:
     void FORarrondiOuNonCBP(ui::Control& sender);
     void FORok(ui::Control& sender);
     void FORannuler(ui::Control& sender);
+    // The colour dialog (DialogueCouleurs.cpp). COUinitDialogue copies the
+    // current colours, angles and lock into their provisional copies and
+    // sets up the controls; it runs at load, after OK and Cancel, and after
+    // each modal run.
+    void COUinitDialogue();
+    // Runs the dialog modally, then initialises it again; while it is shown
+    // it is only brought to the front.
+    void COUouvre();
+    // Layout for a kind: its sliders, gradients, fields and letters shown and
+    // the others hidden, the window's height (213, 251, 271) with its top
+    // edge kept, the bottom rows in place.
+    void COUactiverZonesGris();
+    void COUactiverZonesRVB();
+    void COUactiverZonesCMJN();
+    // Percent signs and letters of the edited kind, the angle views, and the
+    // captions in their targets' colours (all the stroke's while locked).
+    void COUajusteCouleurLabels();
+    void COUtypeCouleurCBP(ui::Control& sender);
+    void COUcontoursFondsOuTexteCBP(ui::Control& sender);
+    void COUcadenasCBP(ui::Control& sender);
+    void COUglissiereGrisCBP(ui::Control& sender);
+    void COUglissiereRougeCBP(ui::Control& sender);
+    void COUglissiereVertCBP(ui::Control& sender);
+    void COUglissiereBleuCBP(ui::Control& sender);
+    void COUglissiereCyanCBP(ui::Control& sender);
+    void COUglissiereMagentaCBP(ui::Control& sender);
+    void COUglissiereJauneCBP(ui::Control& sender);
+    void COUglissiereNoirCBP(ui::Control& sender);
+    void COUzoneGris(ui::Control& sender);
+    void COUzoneRouge(ui::Control& sender);
+    void COUzoneVert(ui::Control& sender);
+    void COUzoneBleu(ui::Control& sender);
+    void COUzoneCyan(ui::Control& sender);
+    void COUzoneMagenta(ui::Control& sender);
+    void COUzoneJaune(ui::Control& sender);
+    void COUzoneNoir(ui::Control& sender);
+    void COUSelectionneZoneVoisine(ui::Control& sender);
+    void COUanglePointeUnCBP(ui::Control& sender);
+    void COUanglePointeDeuxCBP(ui::Control& sender);
+    void COUdefaut(ui::Control& sender);
+    void COUok(ui::Control& sender);
+    void COUannuler(ui::Control& sender);
 
 private:
+    using Action = void (OvrettesDialogue::*)(ui::Control&);
+    struct EntreeAction {
+        const char* nom;
+        Action action;
+    };
+    // Each dialog's actions, by the names the interface file gives them.
+    static std::span<const EntreeAction> ActionsPanneau();
+    static std::span<const EntreeAction> ActionsCouleurs();
+
+    // The colour dialog's steps.
+    void ActiverZones(ai::int32 type);
+    void AfficheCible(int cible);
+    void AfficheValeurs();
+    void AfficheAngles();
+    void MontreCadenas();
+    void GlissiereBougee(int canal, ui::Control& glissiere);
+    void ZoneValidee(int canal, ui::Control& zone);
+    void FermeCouleurs();
+
     // The dialogs' own initialisations, run by the panel's creation.
     void InitialiseDialogues();
     // An outlet's control, null when the file has no control of that name.

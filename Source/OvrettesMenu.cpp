@@ -1,5 +1,6 @@
 #include "Source/OvrettesMenu.h"
 
+#include "Source/OvrettesDialogue.h"
 #include "Source/OvrettesPointes.h"
 #include "host/ui/WindowSuite.h"
 
@@ -176,9 +177,12 @@ void BasculeFlechesPoints(Contexte& c) {
 }
 
 void MontreFlechesOuPoints(Contexte& c) {
+    MontreFlechesOuPoints(c, c.p.FlagFlechePleinCreuxCreuse);
+}
+
+void MontreFlechesOuPoints(Contexte& c, bool creuse) {
     Controles& k = c.c;
     const bool fleches = c.p.FlechesPoints;
-    const bool creuse = c.p.FlagFlechePleinCreuxCreuse;
     for (ui::Control* b : {k.GFlElegant, k.GFlVecteur, k.GFlEditable})
         Montre(b, fleches);
     Montre(k.GFlPleine, fleches && !creuse);
@@ -219,6 +223,10 @@ void OuvreDialogue(Contexte& c, Dialogue dialogue) {
         break;
     case Dialogue::EditeurForme:
         OuvreEditeur(c, c.c.GdialogueFOR, c.c.GforPositionX);
+        break;
+    case Dialogue::Couleurs:
+        if (c.coque.Controleur)
+            c.coque.Controleur->COUouvre();
         break;
     default:
         break;

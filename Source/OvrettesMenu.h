@@ -64,10 +64,13 @@ void BasculeFlechesPoints(Contexte& c);
 // buttons (with the filled or the hollow triangle) or the point buttons, the
 // button of the current kind in state 0 and the others in state 1.
 void MontreFlechesOuPoints(Contexte& c);
+// The same with the solid or the hollow triangle by `creuse` instead of
+// FlagFlechePleinCreuxCreuse (the colour dialog's choice before OK).
+void MontreFlechesOuPoints(Contexte& c, bool creuse);
 
 // The dialogs the menus and the tool's options open.
 enum class Dialogue { APropos, Couleurs, EditeurPointe, EditeurForme, Preferences };
 
-// Opens a dialog: the dialogs come with the dialog controller, and until
-// then nothing opens.
+// Opens a dialog modally through the dialog controller; a dialog not yet
+// built, or no controller, opens nothing.
 void OuvreDialogue(Contexte& c, Dialogue dialogue);

@@ -220,6 +220,7 @@ struct Parametres {
     bool CadenasCouleurs = false;
     bool CadenasCouleursProv = false;
     ai::int32 TypeCouleurActif = 0; // kind on show in the colour dialog
+    ai::int8 ContourFondTexte = 0;  // target it edits: 0 stroke, 1 fill, 2 text
 
     // Document and tool behaviour
     char NomDuCalqueDefaut[255] = {}; // the labels layer

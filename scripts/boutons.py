@@ -13,6 +13,9 @@ size, so that it stays sharp on high-density screens:
     arrowheads     FlElegant FlVecteur FlPleine FlCreuse FlEditable
     points         PtRondPlein PtRondVide PtTrait PtCroix
     plus signs     SignePlus (light interface) SignePlusSombre (dark interface)
+    colour dialog  Cadenas (the colour lock), GlissiereCurseur (the channel
+                   sliders' knob, 11 x 12, rendered at its own size: the
+                   slider cells draw it pixel for point)
 
 and the shape editors' predefined shapes (46 x 20 units):
 
@@ -34,9 +37,9 @@ PAPER = "#fffbe6"
 HALO = 'stroke="#ffffff" stroke-opacity="0.75"'
 
 
-def svg(body, width=18, height=18):
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{2 * width}" '
-            f'height="{2 * height}" viewBox="0 0 {width} {height}">{body}</svg>\n')
+def svg(body, width=18, height=18, scale=2):
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{scale * width}" '
+            f'height="{scale * height}" viewBox="0 0 {width} {height}">{body}</svg>\n')
 
 
 def outline(shape, fill=PAPER, width=1.0):
@@ -254,6 +257,19 @@ def corner_picture(points):
     return (f'<path d="{d}" fill="none" {HALO} stroke-width="2.5" stroke-linejoin="round"/>'
             f'<path d="{d}" fill="none" stroke="{INK}" stroke-width="1" '
             f'stroke-linejoin="round"/>')
+# --- Colour dialog ------------------------------------------------------------
+
+# A padlock: the shackle over the body.
+PADLOCK = (f'<path d="M6,8.5 V6 a3,3 0 0 1 6,0 V8.5" fill="none" {HALO} stroke-width="3"/>'
+           f'<path d="M6,8.5 V6 a3,3 0 0 1 6,0 V8.5" fill="none" stroke="{INK}" '
+           f'stroke-width="1.5"/>' +
+           outline('rect x="4" y="8.5" width="10" height="7.5" rx="1"', fill=GREY) +
+           f'<circle cx="9" cy="12" r="1.2" fill="{PAPER}"/>')
+
+# The slider knob: a pointer whose tip rests on the bar below it.
+KNOB = (f'<path d="M1,1.5 H10 V7 L5.5,11 L1,7 Z" fill="{PAPER}" stroke="{INK}" '
+        f'stroke-width="1" stroke-linejoin="round"/>'
+        f'<path d="M3.5,3.5 V6.5 M5.5,3.5 V6.5 M7.5,3.5 V6.5" stroke="{GREY}" stroke-width="0.8"/>')
 
 
 def pictures():
@@ -266,6 +282,8 @@ def pictures():
         yield f"EDIpredefinie{k + 1}", svg(arrowhead_picture(points, start), 46, 20)
     for k, points in enumerate(CORNERS):
         yield f"FORpredefinie{k + 1}", svg(corner_picture(points), 46, 20)
+    yield "Cadenas", svg(PADLOCK)
+    yield "GlissiereCurseur", svg(KNOB, 11, 12, scale=1)
 
 
 def main():

@@ -1,5 +1,6 @@
 #include "views/Vues.h"
 
+#include "views/AvecSansFond.h"
 #include "views/BoutonAngleOvr.h"
 #include "views/BoutonDecalageXOvr.h"
 #include "views/BoutonDecalageYOvr.h"
@@ -9,23 +10,52 @@
 #include "views/BoutonMargeXOvr.h"
 #include "views/BoutonMargeYOvr.h"
 #include "views/BoutonReveilOvr.h"
+#include "views/CaseCouleurOvr.h"
+#include "views/CaseCouleurPanneau.h"
+#include "views/CaseCouleurPrefs.h"
 #include "views/ClicZoneDecalage.h"
+#include "views/DelegateCouleursOvr.h"
 #include "views/DelegateTouchesOvr.h"
 #include "views/DessinTOvr.h"
 #include "views/EditeursFormes.h"
+#include "views/GlissiereBleu.h"
+#include "views/GlissiereCyan.h"
+#include "views/GlissiereGris.h"
+#include "views/GlissiereInterieurBleu.h"
+#include "views/GlissiereInterieurCyan.h"
+#include "views/GlissiereInterieurJaune.h"
+#include "views/GlissiereInterieurMagenta.h"
+#include "views/GlissiereInterieurNoir.h"
+#include "views/GlissiereInterieurRouge.h"
+#include "views/GlissiereInterieurVert.h"
+#include "views/GlissiereJaune.h"
+#include "views/GlissiereMagenta.h"
+#include "views/GlissiereNoir.h"
+#include "views/GlissiereRouge.h"
+#include "views/GlissiereVert.h"
+#include "views/PointeAngleDeuxOvr.h"
+#include "views/PointeAngleUnOvr.h"
 
 namespace {
 
-template <class V> std::unique_ptr<ui::DrawnView> Fait(Contexte& c) {
+template <class V, class Base = ui::DrawnView> std::unique_ptr<Base> Fait(Contexte& c) {
     return std::make_unique<V>(c);
 }
 
-struct ClasseVue {
+template <class Base> struct Classe {
     const char* nom;
-    std::unique_ptr<ui::DrawnView> (*fait)(Contexte&);
+    std::unique_ptr<Base> (*fait)(Contexte&);
 };
 
-constexpr ClasseVue kVues[] = {
+template <class Base, std::size_t N>
+std::unique_ptr<Base> Cree(const Classe<Base> (&classes)[N], const std::string& nom, Contexte& c) {
+    for (const Classe<Base>& v : classes)
+        if (nom == v.nom)
+            return v.fait(c);
+    return nullptr;
+}
+
+constexpr Classe<ui::DrawnView> kVues[] = {
     {"BoutonDecalageXOvr", Fait<BoutonDecalageXOvr>},
     {"BoutonDecalageYOvr", Fait<BoutonDecalageYOvr>},
     {"BoutonMargeXOvr", Fait<BoutonMargeXOvr>},
@@ -42,23 +72,49 @@ constexpr ClasseVue kVues[] = {
     {"EdiOvrDessinEchelleUn", Fait<EdiOvrDessinEchelleUn>},
     {"forDessinEnGrand", Fait<forDessinEnGrand>},
     {"forDessinEchelleUn", Fait<forDessinEchelleUn>},
+    {"GlissiereInterieurRouge", Fait<GlissiereInterieurRouge>},
+    {"GlissiereInterieurVert", Fait<GlissiereInterieurVert>},
+    {"GlissiereInterieurBleu", Fait<GlissiereInterieurBleu>},
+    {"GlissiereInterieurCyan", Fait<GlissiereInterieurCyan>},
+    {"GlissiereInterieurMagenta", Fait<GlissiereInterieurMagenta>},
+    {"GlissiereInterieurJaune", Fait<GlissiereInterieurJaune>},
+    {"GlissiereInterieurNoir", Fait<GlissiereInterieurNoir>},
+    {"CaseCouleurOvr", Fait<CaseCouleurOvr>},
+    {"CaseCouleurPanneau", Fait<CaseCouleurPanneau>},
+    {"CaseCouleurPrefs", Fait<CaseCouleurPrefs>},
+    {"AvecSansFond", Fait<AvecSansFond>},
+    {"PointeAngleUnOvr", Fait<PointeAngleUnOvr>},
+    {"PointeAngleDeuxOvr", Fait<PointeAngleDeuxOvr>},
+};
+
+constexpr Classe<ui::SliderCell> kCellules[] = {
+    {"GlissiereGris", Fait<GlissiereGris, ui::SliderCell>},
+    {"GlissiereRouge", Fait<GlissiereRouge, ui::SliderCell>},
+    {"GlissiereVert", Fait<GlissiereVert, ui::SliderCell>},
+    {"GlissiereBleu", Fait<GlissiereBleu, ui::SliderCell>},
+    {"GlissiereCyan", Fait<GlissiereCyan, ui::SliderCell>},
+    {"GlissiereMagenta", Fait<GlissiereMagenta, ui::SliderCell>},
+    {"GlissiereJaune", Fait<GlissiereJaune, ui::SliderCell>},
+    {"GlissiereNoir", Fait<GlissiereNoir, ui::SliderCell>},
+};
+
+constexpr Classe<ui::TextCommandDelegate> kDelegues[] = {
+    {"DelegateTouchesOvr", Fait<DelegateTouchesOvr, ui::TextCommandDelegate>},
+    {"DelegateCouleursOvr", Fait<DelegateCouleursOvr, ui::TextCommandDelegate>},
+    {"DelegateEditeurFlecheOvr", Fait<DelegateEditeurFlecheOvr, ui::TextCommandDelegate>},
+    {"DelegateEditeurFormeOvr", Fait<DelegateEditeurFormeOvr, ui::TextCommandDelegate>},
 };
 
 } // namespace
 
 std::unique_ptr<ui::DrawnView> CreeVue(const std::string& classe, Contexte& c) {
-    for (const ClasseVue& v : kVues)
-        if (classe == v.nom)
-            return v.fait(c);
-    return nullptr;
+    return Cree(kVues, classe, c);
+}
+
+std::unique_ptr<ui::SliderCell> CreeCellule(const std::string& classe, Contexte& c) {
+    return Cree(kCellules, classe, c);
 }
 
 std::unique_ptr<ui::TextCommandDelegate> CreeDelegue(const std::string& classe, Contexte& c) {
-    if (classe == "DelegateTouchesOvr")
-        return std::make_unique<DelegateTouchesOvr>(c);
-    if (classe == "DelegateEditeurFlecheOvr")
-        return std::make_unique<DelegateEditeurFlecheOvr>(c);
-    if (classe == "DelegateEditeurFormeOvr")
-        return std::make_unique<DelegateEditeurFormeOvr>(c);
-    return nullptr;
+    return Cree(kDelegues, classe, c);
 }

@@ -1,7 +1,7 @@
 #pragma once
-// The panel's drawn views and field delegate, made by the class names the
-// interface file gives them. The dialog controller hands these factories
-// the names it is asked for.
+// The panel's and dialogs' drawn views, slider cells and field delegates, made by the class names
+// the interface file gives them. The dialog controller hands these factories the names it is asked
+// for.
 //
 // Drawn views (the "class" of a view):
 //   BoutonDecalageXOvr       PANclicMotDecalG        caption of PANzoneDecalageX
@@ -16,12 +16,24 @@
 //   ClicZoneDecalageGauche   (no outlet)             invisible, over PANzoneDecalageX's caption
 //   ClicZoneDecalageDroite   (no outlet)             invisible, over PANzoneDecalageY's caption
 //   BoutonReveilOvr          BoutonReveilOvrNSView   the wake-up veil over the panel
+//   CaseCouleurPanneau       PANdessinCouleur        the panel's colour box
+//   CaseCouleurPrefs         (preferences dialog)    its colour box
+//   CaseCouleurOvr           COUCaseCouleurOvr       the colour dialog's colour box
+//   AvecSansFond             COUAvecSansFond         its fill switch
+//   PointeAngleUnOvr         COUdessinAnglePointeUn  its first arrowhead angle
+//   PointeAngleDeuxOvr       COUdessinAnglePointeDeux  its second, solid or hollow
+//   GlissiereInterieurRouge … GlissiereInterieurNoir   COUinterieurGlissiereRouge …:
+//                            the gradients behind the channel sliders
+// Slider cells (the "cell" of a slider):
+//   GlissiereGris … GlissiereNoir   COUglissiereGrisOvr … COUglissiereNoirOvr
 // Text-command delegate (the "delegate" of a field):
 //   DelegateTouchesOvr       PANzoneZoom, PANzoneEpaisseur, PANzoneCorps,
 //                            PANzoneLongueurHampe, PANzoneAngleHampe, PANzoneAttache,
 //                            PANzoneMargeHoriz, PANzoneMargeVerti, PANzoneDecalageX,
 //                            PANzoneDecalageY, PANzoneTexteAuto, PANzoneIncrement,
 //                            PANzoneTexteLibre
+//   DelegateCouleursOvr      COUanglePointeUn, COUanglePointeDeux, COUzoneGris …
+//                            COUzoneNoir
 //
 // The views and the delegate reach the fields through the published handles
 // of Contexte::c (GzoneZoom …, GzoneIncrement, GbidonActiveOutilOvr), so
@@ -36,6 +48,9 @@
 
 // The view of this class working on `c`; null for a class not listed above.
 std::unique_ptr<ui::DrawnView> CreeVue(const std::string& classe, Contexte& c);
+
+// The slider cell of this class working on `c`; null for a class not listed above.
+std::unique_ptr<ui::SliderCell> CreeCellule(const std::string& classe, Contexte& c);
 
 // The delegate of this class working on `c`; null for a class not listed above.
 std::unique_ptr<ui::TextCommandDelegate> CreeDelegue(const std::string& classe, Contexte& c);

@@ -122,6 +122,10 @@ TEST(Screenshots, TheArrowheadEditor) {
     ShootModalDialog(6, "atelier-fleche.png");
 }
 
+TEST(Screenshots, TheColourDialog) {
+    ShootModalDialog(5, "atelier-couleurs.png"); // "Couleurs…"
+}
+
 TEST(Screenshots, TheFrameCornerEditor) {
     ShootModalDialog(7, "atelier-forme.png"); // "Éditeur de forme d'ovrette…"
 }
