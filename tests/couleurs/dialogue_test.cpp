@@ -143,9 +143,13 @@ struct Disposition {
 TEST_F(Couleurs, EachKindHasItsLayout) {
     const Disposition cas[] = {
         {0, 213, {"COUzoneGris", "COUlabelPourCentUn"}, {"COUzoneRouge", "COUlabelPourCentDeux"}},
-        {1, 251, {"COUzoneRouge", "COUzoneBleu", "COUinterieurGlissiereVert"},
+        {1,
+         251,
+         {"COUzoneRouge", "COUzoneBleu", "COUinterieurGlissiereVert"},
          {"COUzoneGris", "COUzoneCyan", "COUlabelPourCentUn"}},
-        {2, 271, {"COUzoneNoir", "COUlabelPourCentQuatre", "COUglissiereJauneOvr", "COUlabelN"},
+        {2,
+         271,
+         {"COUzoneNoir", "COUlabelPourCentQuatre", "COUglissiereJauneOvr", "COUlabelN"},
          {"COUzoneGris", "COUzoneRouge", "COUlabelR"}},
     };
     Ouvre();
@@ -180,8 +184,8 @@ TEST_F(Couleurs, TheFillTargetShowsTheSwitchWhichDisablesTheSettings) {
     EXPECT_TRUE(Vue("COUglissiereRougeOvr").isEnabled());
     Joue("vue COUAvecSansFond appuyer 5 5");
     EXPECT_FALSE(Ctx().p.AvecFondProv);
-    for (const char* v : {"COUglissiereRougeOvr", "COUzoneRouge", "COUglissiereGrisOvr",
-                          "COUzoneNoir"})
+    for (const char* v :
+         {"COUglissiereRougeOvr", "COUzoneRouge", "COUglissiereGrisOvr", "COUzoneNoir"})
         EXPECT_FALSE(Vue(v).isEnabled()) << v;
     // Back on the stroke, everything is usable again.
     Joue("choisir COUcontoursFondsOuTexte 0");
@@ -249,8 +253,7 @@ TEST_F(CouleursTexteSansCanaux, OkWritesOnlyTheChannelsOfEachKind) {
     const nlohmann::json prefs = Prefs();
     EXPECT_EQ(prefs["TypeCouT"], 0);
     EXPECT_EQ(prefs["GrisT"], 35.0);
-    for (const char* cle :
-         {"RougeT", "VertT", "BleuT", "CyanT", "MagentaT", "JauneT", "NoirCMJNT"})
+    for (const char* cle : {"RougeT", "VertT", "BleuT", "CyanT", "MagentaT", "JauneT", "NoirCMJNT"})
         EXPECT_FALSE(prefs.contains(cle)) << cle;
     // The stroke and fill are RGB: their RGB channels, not their grey.
     EXPECT_TRUE(prefs.contains("RougeC"));
