@@ -23,9 +23,8 @@ template <int canal> void ApresCanal(Contexte& c) {
     AjusteCouleurLabels(c);
 }
 
-template <ui::View* Controles::*vue> void Redessine(Contexte& c) {
-    if (ui::View* v = c.c.*vue)
-        v->setNeedsDisplay();
+template <ui::View* Controles::*vue> void RedessineVue(Contexte& c) {
+    Redessine(c.c.*vue);
 }
 
 constexpr PasFleche kPas{FormePas::Arrondi, 1, 10};
@@ -66,9 +65,9 @@ template <int canal> constexpr ChampTable Canal(const char* outlet) {
 
 constexpr ChampTable kLignes[] = {
     Angle("COUanglePointeUn", &Controles::GanglePointeUn, Copie<&Parametres::AnglePointe1Prov>,
-          Redessine<&Controles::GdessinAnglePointeUn>),
+          RedessineVue<&Controles::GdessinAnglePointeUn>),
     Angle("COUanglePointeDeux", &Controles::GanglePointeDeux, Copie<&Parametres::AnglePointe2Prov>,
-          Redessine<&Controles::GdessinAnglePointeDeux>),
+          RedessineVue<&Controles::GdessinAnglePointeDeux>),
     Canal<kGris>("COUzoneGris"),
     Canal<kRouge>("COUzoneRouge"),
     Canal<kVert>("COUzoneVert"),

@@ -46,16 +46,6 @@ constexpr double kYBoutons = 12;
 constexpr double kYCibles = 61;
 constexpr double kYLegendes = 47;
 
-void Redessine(ui::View* vue) {
-    if (vue)
-        vue->setNeedsDisplay();
-}
-
-void Bulle(ui::View* vue, const char* texte) {
-    if (vue)
-        vue->setToolTip(texte);
-}
-
 void Titre(ui::Control* bouton, const char* texte) {
     if (bouton)
         bouton->setTitle(texte);

@@ -22,8 +22,7 @@ void AvecSansFond::mouseDown(const ui::MouseEvent&) {
     c_.p.AvecFondProv = !c_.p.AvecFondProv;
     ActiveReglages(c_, c_.p.AvecFondProv);
     for (ui::Control* glissiere : c_.c.GglissiereOvr)
-        if (glissiere)
-            glissiere->setNeedsDisplay();
+        Redessine(glissiere);
     RedessineCaseCouleur(c_);
 }
 

@@ -45,8 +45,7 @@ void PointeAngleDeuxOvr::mouseDown(const ui::MouseEvent& event) {
         creuse = !creuse;
         BullesAngleDeux(c_);
         MontreFlechesOuPoints(c_, creuse);
-        if (vue_)
-            vue_->setNeedsDisplay();
+        Redessine(vue_);
     }
     FocusZone();
 }

@@ -28,8 +28,7 @@ void PointeAngleOvr::Glisse(const ui::MouseEvent& event) {
     double& angle = c_.p.*angle_;
     angle = std::clamp(angle + (event.location.x < kSeparation ? -1 : 1), 0.0, 90.0);
     AfficheChamp(c_, LigneCouleurs(zone_), angle);
-    if (vue_)
-        vue_->setNeedsDisplay();
+    Redessine(vue_);
 }
 
 void PointeAngleOvr::MontreIndex() const {
