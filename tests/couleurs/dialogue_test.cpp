@@ -262,3 +262,71 @@ TEST_F(CouleursTexteSansCanaux, OkWritesOnlyTheChannelsOfEachKind) {
 }
 
 } // namespace
+
+namespace {
+
+// The colour components of a dump's colour, whatever its kind.
+std::vector<double> Composantes(const nlohmann::json& couleur) {
+    std::vector<double> v;
+    for (const auto& [sorte, valeur] : couleur.items())
+        if (valeur.is_array())
+            for (const nlohmann::json& x : valeur)
+                v.push_back(x.get<double>());
+        else
+            v.push_back(valeur.get<double>());
+    return v;
+}
+
+void CouleursValides(const nlohmann::json& document) {
+    const std::vector<nlohmann::json> couleurs = CouleursDesTraits(document);
+    ASSERT_FALSE(couleurs.empty());
+    for (const nlohmann::json& couleur : couleurs)
+        for (double x : Composantes(couleur)) {
+            EXPECT_GE(x, 0) << couleur;
+            EXPECT_LE(x, 1) << couleur;
+        }
+}
+
+// Kinds out of range or of the wrong type, channels far outside theirs.
+class CouleursPrefsAbimees : public BancCouleurs {
+protected:
+    CouleursPrefsAbimees()
+        : BancCouleurs(nlohmann::json{{"TypeCouC", 1},
+                                      {"RougeC", 1e6},
+                                      {"VertC", -40.0},
+                                      {"BleuC", "bleu"},
+                                      {"TypeCouF", 9},
+                                      {"TypeCouT", "RVB"},
+                                      {"GrisT", 300.0},
+                                      {"CadenasCouleurs", false}}) {}
+};
+
+TEST_F(CouleursPrefsAbimees, TheDialogStartsWithUsableValues) {
+    const Parametres& p = Ctx().p;
+    EXPECT_EQ(p.TypeCouleurFonds, kTypeGris); // 9 is no kind
+    EXPECT_EQ(p.TypeCouleurTexte, kTypeGris); // a string is no kind
+    CouleursValides(TraceLabel());
+    Ouvre();
+    EXPECT_THAT(Montre("COUtypeCouleur"), HasSubstr("selection=1"));
+    EXPECT_EQ(Tk().window("COUdialogue").frame().size.height, 251);
+    EXPECT_EQ(Vue("COUglissiereRougeOvr").doubleValue(), 255);
+    EXPECT_EQ(Vue("COUglissiereVertOvr").doubleValue(), 0);
+    Joue("choisir COUcontoursFondsOuTexte 1");
+    EXPECT_THAT(Montre("COUtypeCouleur"), HasSubstr("selection=0"));
+    EXPECT_EQ(Tk().window("COUdialogue").frame().size.height, 213);
+    Joue("cliquer COUokBT");
+    CouleursValides(TraceLabel());
+}
+
+TEST_F(Couleurs, AValueTypedOutOfRangeIsStoredAsTypedButDrawnWithinIt) {
+    Ouvre();
+    Joue("saisir COUzoneRouge \"300\"\nsaisir COUzoneVert \"-20\"\ncliquer COUokBT");
+    const nlohmann::json prefs = Prefs();
+    EXPECT_EQ(prefs["RougeC"], 300.0);
+    EXPECT_EQ(prefs["VertC"], -20.0);
+    CouleursValides(TraceLabel());
+    EXPECT_EQ(CouleursDesTraits(platform::dumpDocument(hote.document())).front(),
+              (nlohmann::json{{"rgb", {1, 0, 1}}}));
+}
+
+} // namespace
