@@ -2,7 +2,6 @@
 
 #include "Source/DialogueCouleurs.h"
 
-#include <cmath>
 #include <stdexcept>
 
 namespace {
@@ -18,7 +17,7 @@ constexpr AccesParametre kCanalProv = {
 
 template <int canal> void ApresCanal(Contexte& c) {
     if (ui::Control* glissiere = c.c.GglissiereOvr[canal])
-        glissiere->setDoubleValue(std::trunc(CanalProv(c.p, CibleEditee(c.p), canal)));
+        glissiere->setDoubleValue(ValeurAffichee(canal, CanalProv(c.p, CibleEditee(c.p), canal)));
     RedessineReglages(c);
     AjusteCouleurLabels(c);
 }

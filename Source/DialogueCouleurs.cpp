@@ -8,7 +8,6 @@
 #include "Source/EcritLitPrefs.h"
 #include "Source/OvrettesDialogue.h"
 #include "Source/OvrettesPointes.h"
-#include "Source/Utilitaires.h"
 #include "host/ui/WindowSuite.h"
 
 #include <cmath>
