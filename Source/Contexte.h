@@ -58,6 +58,7 @@ struct EtatGeste {
     bool CalculerFuturTexte = false;       // a finished label advances the automatic text
     bool DoitRedessiner = false;           // the next tracking message redraws the label
     bool GlissementFait = false;           // a drag event of this press was taken
+    ai::int8 NombreHampesTracees = 0;      // leaders of the label in progress drawn so far
 };
 
 // What lies under the cursor, recomputed at every tracking message.

@@ -243,10 +243,14 @@ constexpr PointUsine kArrondiUsine[] = {
     {0, 12, 0, 12, 0, 12},
 };
 
-// A stored point count outside what the editors can make (2 … 20) is taken
-// as no count at all, so that the factory shape is written and used.
-bool NombrePointsValable(ai::int32 nombre) {
-    return nombre >= 2 && nombre <= kMaxPointsForme;
+// A stored point count below 2 describes no shape: it is taken as no count at
+// all, so that the factory shape is written and used. One beyond what the
+// arrays hold is cut to them, and the stored points are kept.
+bool NombrePointsLisible(ai::int32& nombre) {
+    if (nombre < 2)
+        return false;
+    nombre = std::min(nombre, kMaxPointsForme);
+    return true;
 }
 
 // --- Fonts -------------------------------------------------------------------
@@ -349,7 +353,7 @@ void LitPrefs(Contexte& ctx) {
     Lit(ctx, "OutilsGroupe", p.OutilsGroupe);
     Lit(ctx, "Calque", p.CalqueSepareDefaut);
 
-    if (ai::int32 nombre = 0; !Lit(ctx, "NbPtsFlEdit", nombre) || !NombrePointsValable(nombre)) {
+    if (ai::int32 nombre = 0; !Lit(ctx, "NbPtsFlEdit", nombre) || !NombrePointsLisible(nombre)) {
         EcritFlecheEditDefaut(ctx);
     } else {
         p.NbPtsFlecheEditDefaut = nombre;
@@ -362,7 +366,7 @@ void LitPrefs(Contexte& ctx) {
             EcritFlecheEditDefaut(ctx);
     }
 
-    if (ai::int32 nombre = 0; !Lit(ctx, "NbPtsArrondi", nombre) || !NombrePointsValable(nombre)) {
+    if (ai::int32 nombre = 0; !Lit(ctx, "NbPtsArrondi", nombre) || !NombrePointsLisible(nombre)) {
         EcritArrondiDefaut(ctx);
     } else {
         p.NbPtsArrondiDefaut = nombre;

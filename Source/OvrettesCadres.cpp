@@ -14,6 +14,9 @@ using ai::PathSegment;
 using ai::Real;
 using ai::RealPoint;
 
+// 2/√3: how much shorter than its base a trapezoid's top is, per unit of height.
+constexpr double kDeuxSurRacine3 = 1.154700538379252;
+
 // Handle length of a quarter circle of radius 1 drawn as one cubic.
 constexpr Real kTangente = 0.5522847771644592f;
 
@@ -125,12 +128,17 @@ ai::Err TraceEllipse(Contexte& c, Real rh, Real rv, Real cx, Real cy) {
     return EcritCadre(c, segs, false, RealPoint{cx, cy});
 }
 
+double LargeurCadre(ai::int32 numeroOvr, double largeur, double hauteur) {
+    return numeroOvr == 3 ? std::max(largeur, hauteur * kDeuxSurRacine3) : largeur;
+}
+
 ai::Err TraceTrapeze(Contexte& c, Real width, Real height, RealPoint q) {
-    const Real s = F(height * 1.154700538379252); // the top is shorter by 2·h/√3
+    const Real s = F(height * kDeuxSurRacine3); // the top is shorter by 2·h/√3
+    const Real base = std::max(width, s);
     const Real xa = q.h + 0.25f * s, xc = q.h - 0.25f * s;
     const Real haut = q.v + 0.5f * height, bas = haut - height;
-    const PathSegment segs[] = {Sommet({xa, haut}), Sommet({xa + width - s, haut}),
-                                Sommet({xc + width, bas}), Sommet({xc, bas})};
+    const PathSegment segs[] = {Sommet({xa, haut}), Sommet({xa + base - s, haut}),
+                                Sommet({xc + base, bas}), Sommet({xc, bas})};
     return EcritCadre(c, segs, true, std::nullopt);
 }
 

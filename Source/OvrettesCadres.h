@@ -20,12 +20,19 @@ ai::Err TraceRectangleArrondi(Contexte& c, ai::Real width, ai::Real height, ai::
 // Ellipse of semi-axes rh, rv centred on (cx, cy).
 ai::Err TraceEllipse(Contexte& c, ai::Real rh, ai::Real rv, ai::Real cx, ai::Real cy);
 // Trapezoid of base `width` and height `height` whose slanted sides make 60°
-// with the base; its left side passes through q at mid-height.
+// with the base; its left side passes through q at mid-height. A base shorter
+// than the slanted sides need (2·height/√3) is widened to it: a triangle.
 ai::Err TraceTrapeze(Contexte& c, ai::Real width, ai::Real height, ai::RealPoint q);
 // The user's corner shape repeated in the corners whose flag is set, square
 // corners elsewhere; half-width |rh|, half-height |rv|, centred on (cx, cy).
 // Leaves the point count in NbPtsRectangleArrondi.
 ai::Err TraceEditable(Contexte& c, ai::Real rh, ai::Real rv, ai::Real cx, ai::Real cy);
+
+// The frame's width around a text of `largeur` × `hauteur`, margins included:
+// that width, except for the trapezoid, which is at least 2·hauteur/√3 wide so
+// that its top side is never shorter than zero (a triangle around the
+// narrowest texts, never a crossed outline).
+double LargeurCadre(ai::int32 numeroOvr, double largeur, double hauteur);
 
 // Placement steps of the drawing pass, for oblique, horizontal and vertical
 // leaders: the frame of LongueurOvrette × HauteurOvrette at the leaders' end.

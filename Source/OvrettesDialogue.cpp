@@ -448,7 +448,7 @@ void OvrettesDialogue::PANrechercheNomsPolices() {
     }
     p.NumeroPolice = p.NumeroPoliceDefaut;
     if (liste)
-        liste->selectItem(p.NumeroPoliceDefaut + p.KPOLICE);
+        liste->selectItem(IndicePolice(p, p.NumeroPoliceDefaut));
 }
 
 void OvrettesDialogue::TexteAide() {
@@ -591,7 +591,7 @@ void OvrettesDialogue::PANzoneTexteLibreCBP(ui::Control& sender) {
 }
 
 void OvrettesDialogue::PANnomsPolicesCBP(ui::Control& sender) {
-    c_.p.NumeroPolice = sender.selectedIndex() - c_.p.KPOLICE;
+    c_.p.NumeroPolice = NumeroDePolice(c_.p, sender.selectedIndex());
     SimuleAppuiToucheFn(c_);
 }
 
@@ -615,7 +615,7 @@ void OvrettesDialogue::PANbrenxCBP(ui::Control&) {
     MiseAJour(c, &Controles::GzoneAngleHampe);
     p.NumeroPolice = p.NumeroPoliceDefaut;
     if (k.GlistePolices)
-        k.GlistePolices->selectItem(p.NumeroPoliceDefaut + p.KPOLICE);
+        k.GlistePolices->selectItem(IndicePolice(p, p.NumeroPoliceDefaut));
     Defaut(c, &Controles::GzoneCorps);
     p.NumeroOvr = p.NumeroOvrDefaut;
     ActiveOvrettes(c);

@@ -172,7 +172,7 @@ void GlisseCreation(Contexte& c, const ai::ToolMessage& message) {
             c.p.AngleHampe[i] = Angle(c, g.Clic[i], g.PositionCurseur);
             if (i == 0 && Tient(message, ai::kModifierShift)) {
                 // Every later leader aims at the constrained end.
-                c.p.AngleHampe[0] = c.s.sAIRealMath->AlignToMultiple(c.p.AngleHampe[0], 45, true);
+                c.p.AngleHampe[0] = c.s.sAIRealMath->AlignToMultiple(c.p.AngleHampe[0], 45, false);
                 const ai::Real d = c.s.sAIRealMath->PointLength(g.Clic[0], g.PositionCurseur);
                 g.PositionCurseur = Polaire(c, g.Clic[0], d, c.p.AngleHampe[0]);
             }
@@ -220,7 +220,10 @@ ai::Err OutilAppui(Contexte& c, const ai::ToolMessage& message) {
     c.p.LongueurAttache = attacheMm * kMmEnPoints;
     g.LongueurAttacheEnCours = c.p.LongueurAttache;
 
-    if (g.PointesMultiplesTerminees) {
+    // A label whose group is gone (the host's undo took it away, another
+    // document was opened) collects no more tips: the press starts a new one.
+    if (g.PointesMultiplesTerminees ||
+        (g.NombrePointesMultiples > 0 && !c.s.sAIArt->ValidArt(c.t.AHGroupe, true))) {
         g.NombrePointesMultiples = 0;
         g.PointesMultiplesTerminees = false;
     }
@@ -229,6 +232,7 @@ ai::Err OutilAppui(Contexte& c, const ai::ToolMessage& message) {
         return ai::kNoErr;
     }
     if (Tient(message, ai::kModifierShift)) {
+        AbandonneOvrette(c);
         c.p.NumeroOvr = c.p.NumeroOvr >= 0 && c.p.NumeroOvr < 4 ? c.p.NumeroOvr + 1 : 0;
         g.PointesMultiplesTerminees = true;
         ActivationBoutonsOvrettes(c);
@@ -251,6 +255,7 @@ ai::Err OutilAppui(Contexte& c, const ai::ToolMessage& message) {
         return e;
 
     if (c.survol.SurModif) {
+        AbandonneOvrette(c);
         g.CalculerFuturTexte = false;
         RecuperationTraces(c, hit, message); // sets ModifierTraces once the label is read
         return ai::kNoErr;
@@ -260,8 +265,11 @@ ai::Err OutilAppui(Contexte& c, const ai::ToolMessage& message) {
     if (n >= kMaxHampes)
         return ai::kNoErr;
     g.Clic[n] = c.s.sAIHitTest->GetHitPoint(hit);
-    if (n == 0 && PremierAppui(c) != ai::kNoErr)
-        return ai::kNoErr; // refused (locked layer, already told) or failed: nothing more
+    if (n == 0) {
+        g.NombreHampesTracees = 0;
+        if (PremierAppui(c) != ai::kNoErr)
+            return ai::kNoErr; // refused (locked layer, already told) or failed: nothing more
+    }
     CreationHampe(c, n);
     g.PositionCurseur = message.cursor;
     ++g.NombrePointesMultiples;
@@ -270,9 +278,33 @@ ai::Err OutilAppui(Contexte& c, const ai::ToolMessage& message) {
     return ai::kNoErr;
 }
 
+void AbandonneOvrette(Contexte& c) {
+    EtatGeste& g = c.g;
+    if (g.PointesMultiplesTerminees)
+        return;
+    g.PointesMultiplesTerminees = true;
+    const int n = Hampes(c);
+    // No tip yet (a refused or an Option press): the handles are still the
+    // previous label's.
+    if (n == 0)
+        return;
+    const int traces = std::clamp<int>(g.NombreHampesTracees, 0, n);
+    if (traces == 0) {
+        // Everything the presses made, and nothing the user has seen.
+        DetruitTrace(c, c.t.AHGroupe);
+        g.NombrePointesMultiples = 0;
+        return;
+    }
+    for (int i = traces; i < n; ++i) {
+        DetruitTrace(c, c.t.AHHampe[i]);
+        DetruitTrace(c, c.t.AHBout[i]);
+    }
+    g.NombrePointesMultiples = static_cast<ai::int8>(traces);
+}
+
 ai::Err OutilGlisse(Contexte& c, const ai::ToolMessage& message) {
     EtatGeste& g = c.g;
-    if (Maintenant(c) - g.DateInitiale < kDelaiGlissement)
+    if (Ecoule(c, g.DateInitiale) < kDelaiGlissement)
         return ai::kNoErr;
     g.PointesMultiplesTerminees = true;
     g.GlissementFait = true;
@@ -297,7 +329,7 @@ ai::Err OutilRelache(Contexte& c, const ai::ToolMessage& message) {
     // Only a press that did not move is a long press: a slow drag keeps the
     // label it drew.
     if (!g.ModifierTraces && !g.GlissementFait && c.p.TypeHampes == 0 &&
-        Maintenant(c) - g.DateInitiale > kDelaiAppuiLong)
+        Ecoule(c, g.DateInitiale) > kDelaiAppuiLong)
         AppuiLong(c);
     if (!(g.CalculerFuturTexte && g.PointesMultiplesTerminees && c.p.FlagAuto))
         return ai::kNoErr;

@@ -27,6 +27,13 @@ ai::Err OutilAppui(Contexte& c, const ai::ToolMessage& message);
 // other side, Option: the first tip at the middle of the segment pressed,
 // Command: moves the text instead), and shows the first leader's length and
 // angle in the panel; or moves the modified label's tip or common end.
+// The label collecting tips is given up (another tool, the end of the
+// session, a save, a Shift press, a press on another label): the art its
+// presses made that no drawing pass drew is removed, the whole label when
+// nothing of it was drawn, and the label is finished. Nothing when no label
+// collects tips.
+void AbandonneOvrette(Contexte& c);
+
 ai::Err OutilGlisse(Contexte& c, const ai::ToolMessage& message);
 
 // The release: a long press without drag gives the label the panel's leader

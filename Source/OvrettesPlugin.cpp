@@ -79,6 +79,8 @@ ai::Err OvrettesPlugIn::AddNotifier(ai::InterfaceMessage*) {
                                 &notifierCouleur_));
         ai::check(n.AddNotifier(ref, "OvrettesPlugIn", ai::kAIUIBrightnessChangedNotifier,
                                 &notifierLuminosite_));
+        ai::check(n.AddNotifier(ref, "OvrettesPlugIn", ai::kAIDocumentWritingNotifier,
+                                &notifierEcriture_));
         return ai::kNoErr;
     });
 }
@@ -188,7 +190,11 @@ ai::Err OvrettesPlugIn::Notify(ai::NotifierMessage* message) {
     if (!n)
         return ai::kNoErr;
     if (n == notifierFermeture_) {
+        AbandonneOvrette(c_);
         LibereInterface();
+    } else if (n == notifierEcriture_) {
+        // The file must not keep the empty parts of a label never drawn.
+        AbandonneOvrette(c_);
     } else if (n == notifierSelection_) {
         ai::RealRect bornes;
         ai::check(c_.s.sAIDocumentView->GetDocumentViewBounds(nullptr, &bornes));

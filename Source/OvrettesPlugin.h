@@ -78,6 +78,7 @@ private:
     ai::NotifierHandle notifierSelection_ = nullptr;
     ai::NotifierHandle notifierCouleur_ = nullptr;
     ai::NotifierHandle notifierLuminosite_ = nullptr;
+    ai::NotifierHandle notifierEcriture_ = nullptr;
     // The interface resource: the loaded interface file, from the host's
     // start to its shutdown.
     ui::Interface* ressourceInterface_ = nullptr;

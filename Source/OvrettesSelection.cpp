@@ -63,6 +63,7 @@ ai::Err OvrettesPlugIn::SelectTool(ai::ToolMessage*) {
 }
 
 ai::Err OvrettesPlugIn::DeselectTool(ai::ToolMessage*) {
+    AbandonneOvrette(c_);
     c_.coque.OutilSelectionne = false;
     ActiverZonesOvrettes(c_, false);
     ActiveItemsMenuPanneau(c_, kItemFlechesPoints, kNombreItems, false);

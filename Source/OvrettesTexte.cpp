@@ -108,7 +108,7 @@ ai::Err ParametresTexte(Contexte& c) {
     car.baselineShift = F(c.p.Corps / -3.0);
     ai::FontKey police = nullptr;
     ai::TextFont policeTexte = nullptr;
-    ai::Err resultat = c.s.sAIFont->IndexFontList(c.p.KPOLICE + c.p.NumeroPolice, &police);
+    ai::Err resultat = c.s.sAIFont->IndexFontList(IndicePolice(c.p, c.p.NumeroPolice), &police);
     if (resultat == ai::kNoErr)
         resultat = c.s.sAIFont->FontToTextFont(police, &policeTexte);
     if (resultat == ai::kNoErr)
@@ -133,8 +133,9 @@ ai::Err MettreTexteEnPlace(Contexte& c) {
     ai::RealRect b;
     if (const ai::Err e = c.s.sAIArt->GetArtBounds(texte, &b))
         return e;
-    c.t.LongueurOvrette = 2 * c.p.MargeHoriz + b.right - b.left;
     c.t.HauteurOvrette = 2 * c.p.MargeVerti + b.top - b.bottom;
+    c.t.LongueurOvrette =
+        LargeurCadre(c.p.NumeroOvr, 2 * c.p.MargeHoriz + b.right - b.left, c.t.HauteurOvrette);
 
     ai::RealPoint ancre, f, e;
     if (const ai::Err r = c.s.sAITextFrame->GetPointTextAnchor(texte, &ancre))

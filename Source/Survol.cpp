@@ -207,9 +207,13 @@ ai::Err SuiviCurseur(Contexte& c, const ai::ToolMessage& message) {
     EtatGeste& g = c.g;
     if (g.DoitRedessiner) {
         g.DoitRedessiner = false;
+        // A finished label changes only when the user presses on its leader.
+        if (g.PointesMultiplesTerminees)
+            return ai::kNoErr;
         const int n = std::clamp<int>(g.NombrePointesMultiples, 0, kMaxHampes);
         for (int i = 0; i < n; ++i)
             TraceFleche(c, static_cast<ai::int8>(i), g.Clic[i], c.p.AngleHampe[i], 1);
+        g.NombreHampesTracees = static_cast<ai::int8>(n);
         return ai::kNoErr;
     }
 

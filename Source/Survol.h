@@ -15,7 +15,8 @@ inline constexpr ai::int32 kVariablesInfos[] = {ai::kInfoDocumentH, ai::kInfoDoc
 inline constexpr ai::Real kToleranceIntersection = 1;
 
 // "AI Track Cursor". A pending redraw (DoitRedessiner) redraws every leader
-// of the label in progress with its text and does nothing else. Otherwise:
+// of the label collecting tips with its text, and a finished label not at
+// all; either way the message does nothing else and returns 0. Otherwise:
 // the whole view is invalidated for the annotator, the Info panel filled,
 // and the cursor chosen: Shift alone announces the next frame kind, Option
 // alone the panel's toggle, and either alone clears CalculerFuturTexte; with

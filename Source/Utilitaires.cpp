@@ -3,9 +3,15 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 namespace {
+
+ai::int32 Borne32(std::int64_t valeur) {
+    return static_cast<ai::int32>(std::clamp<std::int64_t>(
+        valeur, std::numeric_limits<ai::int32>::min(), std::numeric_limits<ai::int32>::max()));
+}
 
 // `valeur` in `format` with `precision` digits, or its shortest exact form
 // when that would not fit the buffer (fixed notation of a huge value).
@@ -27,6 +33,14 @@ std::string AvecUnite(std::string texte, const char* unite, char separateur) {
 }
 
 } // namespace
+
+ai::int32 IndicePolice(const Parametres& p, ai::int32 numero) {
+    return Borne32(std::int64_t{p.KPOLICE} + numero);
+}
+
+ai::int32 NumeroDePolice(const Parametres& p, ai::int32 indice) {
+    return Borne32(std::int64_t{indice} - p.KPOLICE);
+}
 
 std::string TexteNombre(double valeur, const char* unite, char separateur) {
     std::string texte = Ecrit(valeur, std::chars_format::fixed, 2);
@@ -91,6 +105,10 @@ ai::Real NombreEnDebutDuChamp(const ui::Control* champ, ai::Real absent) {
 
 double Maintenant(const Contexte& c) {
     return c.s.sUIDesktop ? c.s.sUIDesktop->currentTime() : 0;
+}
+
+double Ecoule(const Contexte& c, double depuis) {
+    return std::round((Maintenant(c) - depuis) * 1e6) / 1e6;
 }
 
 const char* FichierSon(int code) {

@@ -11,6 +11,14 @@ inline ai::Real F(double x) {
     return static_cast<ai::Real>(x);
 }
 
+// The host's font list index of the panel's font number `numero`
+// (KPOLICE + numero), and the font number of a list index (index − KPOLICE).
+// Both are computed in 64 bits and held to the 32-bit range: a hand-edited
+// KPOLICE cannot overflow them, and an index out of range is one the host's
+// list does not have.
+ai::int32 IndicePolice(const Parametres& p, ai::int32 numero);
+ai::int32 NumeroDePolice(const Parametres& p, ai::int32 indice);
+
 // Points per millimetre, in the single precision the fields use.
 inline constexpr ai::Real kPointsParMm = 2.8346457f;
 
@@ -43,6 +51,10 @@ ai::Real NombreEnDebutDuChamp(const ui::Control* champ, ai::Real absent);
 
 // Seconds on the host's clock (the toolkit's); 0 without a toolkit.
 double Maintenant(const Contexte& c);
+// The time since `depuis`, to the microsecond: the difference of two clock
+// readings carries rounding of its own, which must not tip a time exactly at
+// a threshold (0.1 s, 1 s) below it.
+double Ecoule(const Contexte& c, double depuis);
 
 // `origine` plus the polar vector of `longueur` at `degres`, by the host's arithmetic.
 ai::RealPoint Polaire(const Contexte& c, ai::RealPoint origine, ai::Real longueur, ai::Real degres);

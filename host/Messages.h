@@ -45,6 +45,8 @@ inline constexpr const char* kAIArtSelectionChangedNotifier = "AI Art Selection 
 inline constexpr const char* kAIArtCustomColorChangedNotifier =
     "AI Art Custom Color Changed Notifier";
 inline constexpr const char* kAIUIBrightnessChangedNotifier = "AI UI Brightness Changed Notifier";
+// Sent before the host writes the current document to a file.
+inline constexpr const char* kAIDocumentWritingNotifier = "AI Document Writing Notifier";
 
 // Modifier bits of tool messages.
 inline constexpr int32 kModifierCommand = 0x0100;

@@ -17,7 +17,8 @@ struct RealMathSuite {
     virtual Real RealSin(Real a) const = 0;
     virtual Real RealCos(Real a) const = 0;
     virtual Real RealAtan(Real y, Real x) const = 0;
-    // Rounds `value` to a multiple of `multiple`, upwards when `ceiling`.
+    // Rounds `value` to a multiple of `multiple`: upwards when `ceiling`, else
+    // to the nearest one, halves away from zero.
     virtual Real AlignToMultiple(Real value, Real multiple, bool ceiling) const = 0;
 
     virtual Real PointLength(const RealPoint& a, const RealPoint& b) const = 0;

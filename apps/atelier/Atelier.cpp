@@ -43,6 +43,7 @@ std::string Atelier::open(const std::filesystem::path& file, std::vector<std::st
 }
 
 std::string Atelier::save(const std::filesystem::path& file) {
+    host_.documentWillBeWritten();
     std::string error = saveSvg(host_.document(), file, host_.text().fonts());
     if (error.empty()) {
         file_ = file;

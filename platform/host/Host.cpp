@@ -257,6 +257,10 @@ void Host::selectionChanged() {
     impl_->notifiers.notify(ai::kAIArtSelectionChangedNotifier);
 }
 
+void Host::documentWillBeWritten() {
+    impl_->notifiers.notify(ai::kAIDocumentWritingNotifier);
+}
+
 void Host::flushPreferences() {
     impl_->prefs.flush();
 }

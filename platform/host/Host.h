@@ -74,6 +74,9 @@ public:
     void setDarkTheme(bool dark);
     // Delivers "AI Art Selection Changed Notifier".
     void selectionChanged();
+    // Delivers "AI Document Writing Notifier": call it before writing the
+    // document to a file, so that plug-ins can tidy it first.
+    void documentWillBeWritten();
     // Writes the preferences if a message changed them.
     void flushPreferences();
 

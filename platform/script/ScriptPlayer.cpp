@@ -270,7 +270,8 @@ void ScriptPlayer::wait(Args& args) {
     VirtualClock* clock = host_.virtualClock();
     if (!clock)
         args.fail("the host reads the real clock");
-    clock->advance(seconds);
+    if (!clock->advance(seconds))
+        args.fail("a wait is at most 1e9 seconds");
 }
 
 void ScriptPlayer::menu(Args& args) {
@@ -358,6 +359,7 @@ void ScriptPlayer::open(Args& args) {
 void ScriptPlayer::save(Args& args) {
     const std::filesystem::path file = resolve(args.text("the file"));
     args.end();
+    host_.documentWillBeWritten();
     for (const std::string& what : lostOnSave(host_.document()))
         host_.journal().warning(file.string() + ": saved without " + what);
     const std::string error = saveSvg(host_.document(), file, host_.text().fonts());

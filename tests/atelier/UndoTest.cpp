@@ -76,16 +76,17 @@ TEST(Undo, APanelChangeAfterUndoDrawsNothingIntoRemovedArt) {
 
 TEST(Undo, EachRedrawThePanelAsksForIsAStepOfItsOwn) {
     Session s(Plugin::Ovrettes);
-    s.drawLabel(QPoint(250, 250), QPoint(350, 200));
-    const std::vector<float> before = widths(s.dump()["layers"][0]["art"]);
-    ASSERT_FALSE(before.empty());
+    // A label collecting tips (one quick click), which the panel's redraw draws.
+    QTest::mouseMove(&s.canvas(), QPoint(250, 250));
+    QTest::mouseClick(&s.canvas(), Qt::LeftButton, Qt::NoModifier, QPoint(250, 250));
+    const nlohmann::json clicked = s.dump();
+    ASSERT_EQ(clicked["layers"][0]["art"].size(), 1u);
     typeWidth(s, "3");
     const std::vector<float> after = widths(s.dump()["layers"][0]["art"]);
-    ASSERT_NE(after, before);
     EXPECT_NE(std::find(after.begin(), after.end(), 3.0f), after.end());
     EXPECT_EQ(s.atelier().history().steps(), 2u);
     s.window().undo();
-    EXPECT_EQ(widths(s.dump()["layers"][0]["art"]), before); // the label stays as drawn
+    EXPECT_EQ(s.dump(), clicked); // the label stays as clicked
     s.window().undo();
     EXPECT_EQ(s.dump()["layers"][0]["art"].size(), 0u);
 }

@@ -211,10 +211,13 @@ TEST_F(BancPanneau, LesValeursDemesureesSontPrisesTellesQuelles) {
     EXPECT_EQ(Ctx().p.IncrementNbr, 2147483647);
     Trace({100, 100}, {180, 160});
     ASSERT_EQ(Labels().size(), 1u);
-    // The fields go on working afterwards.
+    // The fields go on working afterwards, for the next label.
     Saisit("PANzoneCorps", "14");
     EXPECT_EQ(Texte("PANzoneCorps"), "14 pt");
+    Trace({300, 100}, {380, 160});
+    ASSERT_EQ(Labels().size(), 2u);
     EXPECT_EQ(TexteDe(Labels()[0])["size"], 14);
+    EXPECT_EQ(TexteDe(Labels()[1])["size"], 5000);
 }
 
 } // namespace

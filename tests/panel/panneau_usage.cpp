@@ -129,22 +129,28 @@ TEST_F(BancPanneau, LesReglagesDuPanneauFontLOvrette) {
     EXPECT_THAT(Decrit("PANOvrRectPlus"), HasSubstr("etat=1"));
 }
 
-TEST_F(BancPanneau, UnChangementApresLeTraceRedessineLOvrette) {
+// A finished label changes only when the user presses on its leader: the
+// panel's changes are for the next one.
+TEST_F(BancPanneau, UnChangementApresLeTraceEstPourLOvretteSuivante) {
     Selectionne();
     Trace({100, 100}, {200, 160});
     ASSERT_EQ(Labels().size(), 1u);
-    ASSERT_EQ(Hampe(Labels()[0])["style"]["width"], 1);
+    const nlohmann::json premier = Labels()[0];
+    ASSERT_EQ(Hampe(premier)["style"]["width"], 1);
 
     Saisit("PANzoneEpaisseur", "4");
     EXPECT_FALSE(Ctx().g.DoitRedessiner); // the posted key press was answered
+    Saisit("PANzoneMargeHoriz", "20");
+    EXPECT_EQ(Labels()[0], premier);
+
+    Trace({300, 100}, {400, 160});
+    ASSERT_EQ(Labels().size(), 2u);
+    EXPECT_EQ(Labels()[1], premier);
     EXPECT_EQ(Hampe(Labels()[0])["style"]["width"], 4);
     EXPECT_EQ(Nomme(Labels()[0], kNomOvrette)["style"]["width"], 4);
-
-    // Wider margins, a wider frame around the same text.
-    const double avant = Largeur(Nomme(Labels()[0], kNomOvrette));
-    Saisit("PANzoneMargeHoriz", "20");
-    EXPECT_NEAR(Largeur(Nomme(Labels()[0], kNomOvrette)), avant + 2 * (20 - 8), 1e-3);
-    EXPECT_EQ(Labels().size(), 1u);
+    // Wider margins, a wider frame around a text as wide.
+    EXPECT_NEAR(Largeur(Nomme(Labels()[0], kNomOvrette)),
+                Largeur(Nomme(premier, kNomOvrette)) + 2 * (20 - 8), 1e-3);
 }
 
 TEST_F(BancPanneau, LesBoutonsDePointes) {

@@ -27,7 +27,7 @@ protected:
         for (const char* type :
              {ai::kAIApplicationStartedNotifier, ai::kAIApplicationShutdownNotifier,
               ai::kAIArtSelectionChangedNotifier, ai::kAIArtCustomColorChangedNotifier,
-              ai::kAIUIBrightnessChangedNotifier})
+              ai::kAIUIBrightnessChangedNotifier, ai::kAIDocumentWritingNotifier})
             for (ai::NotifierHandle n : hote.notifiers().registrations(type))
                 out.emplace_back(type, hote.notifiers().notifier(n)->name);
         return out;
@@ -68,17 +68,19 @@ TEST_F(Demarrage, EnregistreOutilAnnotateurMenusEtNotifiers) {
     EXPECT_THAT(Items("Brenx-Outils"), ElementsAre("Masquer Brenx-Ovrettes"));
     EXPECT_TRUE(hote.menus().item(hote.menus().findItem("Masquer Brenx-Ovrettes"))->wantsUpdate);
 
-    EXPECT_THAT(Notifiers(),
-                ElementsAre(std::pair{std::string(ai::kAIApplicationStartedNotifier),
-                                      std::string("Ovrettes App Started Notifier")},
-                            std::pair{std::string(ai::kAIApplicationShutdownNotifier),
-                                      std::string("OvrettesPlugIn")},
-                            std::pair{std::string(ai::kAIArtSelectionChangedNotifier),
-                                      std::string("OvrettesPlugIn")},
-                            std::pair{std::string(ai::kAIArtCustomColorChangedNotifier),
-                                      std::string("CouleurOvr")},
-                            std::pair{std::string(ai::kAIUIBrightnessChangedNotifier),
-                                      std::string("OvrettesPlugIn")}));
+    EXPECT_THAT(
+        Notifiers(),
+        ElementsAre(
+            std::pair{std::string(ai::kAIApplicationStartedNotifier),
+                      std::string("Ovrettes App Started Notifier")},
+            std::pair{std::string(ai::kAIApplicationShutdownNotifier),
+                      std::string("OvrettesPlugIn")},
+            std::pair{std::string(ai::kAIArtSelectionChangedNotifier),
+                      std::string("OvrettesPlugIn")},
+            std::pair{std::string(ai::kAIArtCustomColorChangedNotifier), std::string("CouleurOvr")},
+            std::pair{std::string(ai::kAIUIBrightnessChangedNotifier),
+                      std::string("OvrettesPlugIn")},
+            std::pair{std::string(ai::kAIDocumentWritingNotifier), std::string("OvrettesPlugIn")}));
     EXPECT_THAT(hote.journal().lines(), IsEmpty());
 }
 

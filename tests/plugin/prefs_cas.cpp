@@ -29,6 +29,25 @@ struct Cas {
 
 const std::string k300(300, 'a');
 
+// A stored shape: its count under `cle`, every point key of the 20 points
+// the arrays hold (coordinate 0, stored as 6), then `changes`.
+std::vector<Entree> Forme(const char* cle, ai::int32 nombre, const std::vector<Entree>& changes) {
+    const bool fleche = std::string(cle) == "NbPtsFlEdit";
+    const char* const familles[] = {
+        fleche ? "PtFlEditX" : "PtArEditX",         fleche ? "PtFlEditY" : "PtArEditY",
+        fleche ? "PtINOUTEditIX" : "ArINOUTEditIX", fleche ? "PtINOUTEditIY" : "ArINOUTEditIY",
+        fleche ? "PtINOUTEditOX" : "ArINOUTEditOX", fleche ? "PtINOUTEditOY" : "ArINOUTEditOY"};
+    std::vector<Entree> entrees = {kMarqueur, {cle, nombre}};
+    for (const char* famille : familles)
+        for (int i = 0; i < 20; ++i)
+            entrees.emplace_back(famille + std::to_string(i), 6.0);
+    for (const Entree& e : changes)
+        for (Entree& f : entrees)
+            if (f.first == e.first)
+                f.second = e.second;
+    return entrees;
+}
+
 const Cas kCas[] = {
     {"sans marqueur, les défauts remplacent les clés stockées",
      {{"Zoom", 99.0}, {"Ovrette", I{3}}},
@@ -120,18 +139,50 @@ const Cas kCas[] = {
      {kMarqueur, {"NbPtsFlEdit", I{0}}},
      EnStock("NbPtsFlEdit", I{0}),
      I{6}},
-    {"NbPtsFlEdit 25 ne tient pas : la flèche d'usine est utilisée",
-     {kMarqueur, {"NbPtsFlEdit", I{25}}},
-     [](const Parametres& p, auto&) { return Valeur(p.NbPtsFlecheEditDefaut); },
+    {"NbPtsFlEdit 25 est borné aux 20 points des tableaux", Forme("NbPtsFlEdit", 25, {}),
+     [](const Parametres& p, auto&) { return Valeur(p.NbPtsFlecheEditDefaut); }, I{20}},
+    {"NbPtsFlEdit 21 : les points stockés sont gardés",
+     Forme("NbPtsFlEdit", 21, {{"PtFlEditX1", 100.0}, {"PtFlEditX19", 9.0}}),
+     [](const Parametres& p, auto&) {
+         return Valeur(double{p.PtsFlecheEditXDefaut[1] + p.PtsFlecheEditXDefaut[19]});
+     },
+     97.0},
+    {"NbPtsFlEdit 21 n'est pas réécrit", Forme("NbPtsFlEdit", 21, {{"PtFlEditX1", 100.0}}),
+     EnStock("PtFlEditX1", 0.0), 100.0},
+    {"NbPtsFlEdit 1 ne décrit aucune forme : la flèche d'usine est utilisée",
+     {kMarqueur, {"NbPtsFlEdit", I{1}}, {"PtFlEditX1", 100.0}},
+     [](const Parametres& p, auto&) { return Valeur(double{p.PtsFlecheEditXDefaut[1]}); },
+     11.0},
+    {"NbPtsFlEdit -4 : le nombre d'usine est écrit",
+     {kMarqueur, {"NbPtsFlEdit", I{-4}}},
+     EnStock("NbPtsFlEdit", I{0}),
      I{6}},
+    {"NbPtsFlEdit qui n'est pas un nombre : la flèche d'usine est utilisée",
+     {kMarqueur, {"NbPtsFlEdit", "douze"}, {"PtFlEditX1", 100.0}},
+     [](const Parametres& p, auto&) { return Valeur(double{p.PtsFlecheEditXDefaut[1]}); },
+     11.0},
     {"NbPtsArrondi 0 : le coin d'usine est utilisé",
      {kMarqueur, {"NbPtsArrondi", I{0}}},
      [](const Parametres& p, auto&) { return Valeur(p.NbPtsArrondiDefaut); },
      I{2}},
-    {"NbPtsArrondi 21 ne tient pas : le coin d'usine est utilisé",
-     {kMarqueur, {"NbPtsArrondi", I{21}}},
+    {"NbPtsArrondi 21 est borné aux 20 points des tableaux", Forme("NbPtsArrondi", 21, {}),
+     [](const Parametres& p, auto&) { return Valeur(p.NbPtsArrondiDefaut); }, I{20}},
+    {"NbPtsArrondi 21 : les points stockés sont gardés",
+     Forme("NbPtsArrondi", 21, {{"PtArEditY1", 10.0}, {"ArINOUTEditOX15", 8.0}}),
+     [](const Parametres& p, auto&) {
+         return Valeur(double{p.PtsArrondiYDefaut[1] * 10 + p.PtsArrondiOutHDefaut[15]});
+     },
+     42.0},
+    {"NbPtsArrondi 21 n'est pas réécrit", Forme("NbPtsArrondi", 21, {}),
+     EnStock("NbPtsArrondi", I{0}), I{21}},
+    {"NbPtsArrondi 1 ne décrit aucune forme : le coin d'usine est utilisé",
+     {kMarqueur, {"NbPtsArrondi", I{1}}, {"PtArEditY1", 10.0}},
      [](const Parametres& p, auto&) { return Valeur(double{p.PtsArrondiYDefaut[1]}); },
      12.0},
+    {"NbPtsArrondi qui n'est pas un nombre : le coin d'usine est écrit",
+     {kMarqueur, {"NbPtsArrondi", 21.5}},
+     EnStock("NbPtsArrondi", I{0}),
+     I{2}},
     {"NbPtsFlEdit 12 : le second bloc est lu",
      {kMarqueur, {"NbPtsFlEdit", I{12}}, {"PtINOUTEditOY19", 9.0}},
      [](const Parametres& p, auto&) { return Valeur(double{p.PtsFlecheEditOutVDefaut[19]}); },

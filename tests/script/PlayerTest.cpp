@@ -111,6 +111,12 @@ const Played kCommands[] = {
       "epaisseur 1.5 bout rond",
       "dessin PANdessin rectangles 12 2 2.8261 4 14.8261 2 2.8261 4", "dessin PANdessin sauver",
       "dessin PANdessin translater -3 0.5", "dessin PANdessin restaurer"}},
+    // The clock counts whole microseconds: waits add exactly.
+    {"waits add exactly",
+     "outil \"Outil Essai\"\nappuyer 1 1\nattendre 0.05\nattendre 0.05\nglisser 2 2\n"
+     "attendre 0.7\nattendre 0.2\nattendre 0.1\nrelacher 2 2",
+     {L("AI Select 0 0 0x0000 0"), L("AI Mouse Down 1 1 0x0000 1000"),
+      L("AI Mouse Drag 2 2 0x0000 1000.1"), L("AI Mouse Up 2 2 0x0000 1001.1")}},
     // Return clicks the default button, Escape the button with that key.
     {"keyboard in a dialog",
      "menu \"Essai modal…\"\nclavier retour\nmenu \"Essai modal…\"\nclavier echap ESSdialogue",
@@ -169,6 +175,7 @@ TEST(ScriptErrorTest, StopsAtTheFailingLineWithItsNumber) {
         {"outil \"Outil Essai\" de trop", "1: outil: unexpected \"de\""},
         {"attendre -1", "1: attendre: a time cannot be negative"},
         {"attendre", "1: attendre: the time in seconds is missing"},
+        {"attendre 2e9", "1: attendre: a wait is at most 1e9 seconds"},
         {"options-outil 3", "1: options-outil: unexpected \"3\""},
         {"menu \"Inactif\"", "1: menu: the menu item \"Inactif\" is disabled"},
         {"menu \"Nulle part\"", "1: menu: no menu item \"Nulle part\""},

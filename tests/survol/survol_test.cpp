@@ -319,7 +319,8 @@ TEST_F(BancSurvol, UnRedessinSansOvretteEnCoursNeFaitRien) {
 }
 
 // The panel's nudge after a change: the host answers the posted key press
-// with a tracking message, which redraws every leader and sets the text again.
+// with a tracking message, which redraws every leader of the label
+// collecting tips and sets the text again.
 TEST_F(BancSurvol, UnRedessinRetraceToutesLesHampesAvecLeurTexte) {
     ExigeChampsTexte();
     if (HasFatalFailure())
@@ -329,13 +330,10 @@ TEST_F(BancSurvol, UnRedessinRetraceToutesLesHampesAvecLeurTexte) {
     ASSERT_EQ(hote.toolEvent(ai::kSelectorAIToolMouseUp, {100, 100}, 0), ai::kNoErr);
     hote.virtualClock()->advance(0.3);
     ASSERT_EQ(hote.toolEvent(ai::kSelectorAIToolMouseDown, {160, 100}, 0), ai::kNoErr);
-    hote.virtualClock()->advance(0.2);
-    ASSERT_EQ(hote.toolEvent(ai::kSelectorAIToolMouseDrag, {130, 200}, 0), ai::kNoErr);
-    ASSERT_EQ(hote.toolEvent(ai::kSelectorAIToolMouseUp, {130, 200}, 0), ai::kNoErr);
+    ASSERT_EQ(hote.toolEvent(ai::kSelectorAIToolMouseUp, {160, 100}, 0), ai::kNoErr);
     Contexte& c = Ctx();
     ASSERT_EQ(c.g.NombrePointesMultiples, 2);
-    for (int i = 0; i < 2; ++i)
-        ASSERT_EQ(S().sAIPath->SetPathSegmentCount(c.t.AHHampe[i], 0), ai::kNoErr);
+    ASSERT_FALSE(c.g.PointesMultiplesTerminees);
     c.c.GzoneTexteAvant->setStringValue("Fig. ");
     c.c.GzoneTexteAuto->setStringValue("12");
     c.c.GzoneTexteApres->setStringValue("b");
