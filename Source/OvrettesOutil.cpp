@@ -2,6 +2,7 @@
 
 #include "Source/OvrettesGroupes.h"
 #include "Source/OvrettesMenu.h"
+#include "Source/OvrettesPointes.h"
 #include "Source/OvrettesSelection.h"
 #include "Source/OvrettesTraces.h"
 #include "Source/RecuperationTraces.h"
@@ -11,30 +12,14 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace {
 
-constexpr ai::Real kDeuxPi = 6.2831855f;
 constexpr double kMmEnPoints = 72.0 / 25.4;
 
 bool Tient(const ai::ToolMessage& m, ai::int32 touche) {
     return (m.modifiers & touche) != 0;
-}
-
-// The angle of the vector a→b in degrees, 0 … 360.
-ai::Real Angle(const Contexte& c, ai::RealPoint a, ai::RealPoint b) {
-    ai::Real r = c.s.sAIRealMath->PointAngle(a, b);
-    if (r < 0)
-        r += kDeuxPi;
-    return c.s.sAIRealMath->RadianToDegree(r);
-}
-
-// Anchor `i` of a path; `defaut` when the path has none there.
-ai::RealPoint Ancre(const Contexte& c, ai::ArtHandle chemin, ai::int16 i, ai::RealPoint defaut) {
-    ai::PathSegment s;
-    s.p = defaut;
-    c.s.sAIPath->GetPathSegments(chemin, i, 1, &s);
-    return s.p;
 }
 
 int Hampes(const Contexte& c) {
@@ -76,55 +61,95 @@ ai::Err PremierAppui(Contexte& c) {
 void GlisseToutesHampes(Contexte& c, ai::RealPoint curseur) {
     for (int i = 0; i < Hampes(c); ++i) {
         c.p.LongueurHampe[i] = c.s.sAIRealMath->PointLength(c.g.Clic[i], curseur);
-        c.p.AngleHampe[i] = Angle(c, c.g.Clic[i], curseur);
+        c.p.AngleHampe[i] = AngleDegres(c, c.g.Clic[i], curseur);
         Retrace(c, i, 0);
     }
 }
 
-// The tip of leader NumHampeAMod moves with the cursor.
+// The signed attach an oblique leader 0 was drawn with, from its elbow and
+// the attach's end (the pass adds it towards the side the leader points to);
+// the current one when the path does not show it.
+double AttacheDessinee(const Contexte& c, const std::vector<ai::PathSegment>& hampe0) {
+    if (hampe0.size() >= 3) {
+        const double ecart = hampe0[2].p.h - hampe0[1].p.h;
+        const ai::Real a = c.p.AngleHampe[0];
+        return a > 90 && a < 270 ? -ecart : ecart;
+    }
+    // Two points: a vertical leader has no attach; along a horizontal one the
+    // attach continues the leader and cannot be told from it.
+    if (hampe0.size() == 2 &&
+        std::abs(hampe0[1].p.v - hampe0[0].p.v) > std::abs(hampe0[1].p.h - hampe0[0].p.h))
+        return 0;
+    return c.p.LongueurAttache;
+}
+
+std::vector<ai::PathSegment> Segments(const Contexte& c, ai::ArtHandle chemin) {
+    ai::int16 n = 0;
+    if (c.s.sAIPath->GetPathSegmentCount(chemin, &n) != ai::kNoErr || n <= 0)
+        return {};
+    std::vector<ai::PathSegment> segments(static_cast<std::size_t>(n));
+    if (c.s.sAIPath->GetPathSegments(chemin, 0, n, segments.data()) != ai::kNoErr)
+        return {};
+    return segments;
+}
+
+// The tip of leader NumHampeAMod moves with the cursor, and nothing else of
+// the label: the leader keeps its elbow's place across the label (its
+// height for a horizontal leader, its level for a vertical one) and the
+// carrier its stroke to the label; the text and the frame are placed again
+// where they were, with the label's own side and attach.
 void GlisseUneHampe(Contexte& c, ai::RealPoint curseur) {
     EtatGeste& g = c.g;
-    const int n = Hampes(c);
     const int k = g.NumHampeAMod;
-    if (k < 0 || k >= n)
+    const ai::int32 type = c.p.TypeHampes;
+    if (k < 0 || k >= Hampes(c) || type < 0 || type > 2)
         return;
-    const ai::RealPoint p1 = Ancre(c, c.t.AHHampe[k], 1, curseur);
-    switch (c.p.TypeHampes) {
-    case 0:
-        g.Clic[k] = curseur;
-        c.p.AngleHampe[k] = Angle(c, curseur, p1);
-        c.p.LongueurHampe[k] = c.s.sAIRealMath->PointLength(curseur, p1);
-        // A leader other than leader 0 ends at its own label's elbow.
-        c.t.FinHampe = p1;
-        Retrace(c, k, 0);
-        break;
-    case 1:
-        g.Clic[k] = curseur;
-        c.p.AngleHampe[k] = 0;
-        c.p.LongueurHampe[k] = std::abs(p1.h - curseur.h);
-        g.PositionCurseur = Ancre(c, c.t.AHHampe[k], 2, g.PositionCurseur);
-        Retrace(c, k, 0);
-        break;
-    case 2: {
-        g.Clic[k] = curseur;
-        c.p.AngleHampe[k] = 90;
-        const ai::RealPoint p = Ancre(c, c.t.AHHampe[n - 1], 2, g.PositionCurseur);
-        g.PositionCurseur = p;
-        if (k != n - 1) {
-            Retrace(c, k, 0);
-            break;
-        }
-        c.p.LongueurAttache = std::abs(g.Clic[0].h - p.h);
-        c.p.LongueurHampe[k] = std::abs(g.Clic[k].v - p.v);
-        // A one-leader label has no second tip: it is compared with itself.
-        const ai::RealPoint second = n > 1 ? g.Clic[1] : g.Clic[0];
-        g.FlagOrientation = g.Clic[0].h > second.h ? p.h > g.Clic[k].h : g.Clic[k].h > p.h;
-        Retrace(c, k, 1);
-        break;
+    const ai::ArtHandle hampe = c.t.AHHampe[k];
+    std::vector<ai::PathSegment> segments = Segments(c, hampe);
+    if (segments.size() < 2)
+        return;
+    MetEpaisseurs(c);
+    // Without frame or attach the text continues leader 0's line (Q, the
+    // margin beyond its elbow): it stays on that point.
+    const bool texteDansLaLigne = type == 0 && k == 0 && (c.p.NumeroOvr < 1 || c.p.NumeroOvr > 4) &&
+                                  AttacheDessinee(c, segments) == 0;
+    const ai::RealPoint q =
+        Polaire(c, g.Clic[0], c.p.LongueurHampe[0] + static_cast<ai::Real>(c.p.MargeHoriz),
+                c.p.AngleHampe[0]);
+    ai::RealPoint& coude = segments[1].p;
+    const DepartHampe depart = Depart(c, curseur, coude);
+    if (type == 1)
+        coude.v = depart.debut.v;
+    else if (type == 2)
+        coude.h = curseur.h;
+    segments[0].p = depart.debut;
+    // The leader's own angle and length from its new tip; an oblique leader
+    // 0 keeps the label's angle, which gives the side of the frame.
+    if (type != 0 || k != 0) {
+        c.p.AngleHampe[k] = type == 0 ? depart.angle : type == 1 ? 0.f : 90.f;
+        c.p.LongueurHampe[k] = type == 0   ? c.s.sAIRealMath->PointLength(curseur, coude)
+                               : type == 1 ? std::abs(coude.h - curseur.h)
+                                           : std::abs(coude.v - curseur.v);
     }
-    default:
-        break;
+    for (ai::PathSegment& s : segments)
+        s.in = s.out = s.p;
+    g.Clic[k] = curseur;
+    const auto n = static_cast<ai::int16>(segments.size());
+    c.s.sAIPathStyle->SetPathStyle(hampe, c.t.StyleHampe);
+    c.s.sAIPath->SetPathSegmentCount(hampe, n);
+    c.s.sAIPath->SetPathSegments(hampe, 0, n, segments.data());
+    if (c.p.Zoom != 0) {
+        TraceFlecheOuPoint(c, static_cast<ai::int8>(k), curseur, depart.angle);
+        ActualiseTag(c, k);
     }
+    if (type == 0)
+        c.p.LongueurAttache = AttacheDessinee(c, Segments(c, c.t.AHHampe[0]));
+    if (texteDansLaLigne) {
+        c.p.AngleHampe[0] = AngleDegres(c, curseur, q);
+        c.p.LongueurHampe[0] =
+            c.s.sAIRealMath->PointLength(curseur, q) - static_cast<ai::Real>(c.p.MargeHoriz);
+    }
+    TraceTexteEtOvrette(c, 0);
 }
 
 // The side of the frame, for horizontal and vertical leaders.
@@ -169,7 +194,7 @@ void GlisseCreation(Contexte& c, const ai::ToolMessage& message) {
             c.p.AngleHampe[i] = 0;
             c.p.LongueurHampe[i] = std::abs(g.Clic[i].h - curseur.h);
         } else {
-            c.p.AngleHampe[i] = Angle(c, g.Clic[i], g.PositionCurseur);
+            c.p.AngleHampe[i] = AngleDegres(c, g.Clic[i], g.PositionCurseur);
             if (i == 0 && Tient(message, ai::kModifierShift)) {
                 // Every later leader aims at the constrained end.
                 c.p.AngleHampe[0] = c.s.sAIRealMath->AlignToMultiple(c.p.AngleHampe[0], 45, false);
@@ -199,7 +224,7 @@ void AppuiLong(Contexte& c) {
         c.p.AngleHampe[0] = NombreEnDebut(c.c.GzoneAngleHampe->stringValue());
     const ai::RealPoint fin = Polaire(c, g.Clic[0], c.p.LongueurHampe[0], c.p.AngleHampe[0]);
     for (int i = 0; i < Hampes(c); ++i) {
-        c.p.AngleHampe[i] = Angle(c, g.Clic[i], fin);
+        c.p.AngleHampe[i] = AngleDegres(c, g.Clic[i], fin);
         c.p.LongueurHampe[i] = c.s.sAIRealMath->PointLength(g.Clic[i], fin);
     }
     g.PositionCurseur = fin;
@@ -308,9 +333,12 @@ ai::Err OutilGlisse(Contexte& c, const ai::ToolMessage& message) {
         return ai::kNoErr;
     g.PointesMultiplesTerminees = true;
     g.GlissementFait = true;
-    g.PositionCurseur = message.cursor;
     c.survol.PosTexteAnno = message.cursor;
-    g.FlagOrientation = false;
+    // Moving one tip keeps the label's end and side as the read-back found them.
+    if (!g.ModifierTraces || g.ModifierToutesHampes) {
+        g.PositionCurseur = message.cursor;
+        g.FlagOrientation = false;
+    }
     if (g.ModifierTraces) {
         if (g.ModifierToutesHampes)
             GlisseToutesHampes(c, message.cursor);

@@ -44,6 +44,32 @@ ai::Real DecalageDebutHampe(const Contexte& c) {
     return static_cast<ai::Real>(c.p.Zoom * 0.01 * std::sqrt(x * x + y * y));
 }
 
+void MetEpaisseurs(Contexte& c) {
+    c.t.StyleHampe.stroke.width = static_cast<ai::Real>(c.p.Epaisseur);
+    c.t.StyleOvrette.stroke.width = static_cast<ai::Real>(c.p.Epaisseur);
+}
+
+DepartHampe Depart(const Contexte& c, ai::RealPoint pointe, ai::RealPoint vers) {
+    const ai::Real d = DecalageDebutHampe(c);
+    switch (c.p.TypeHampes) {
+    case 0: {
+        const ai::Real a = AngleDegres(c, pointe, vers);
+        return {Polaire(c, pointe, d, a), a};
+    }
+    case 1: {
+        const ai::Real a = vers.h > pointe.h ? 0 : 180;
+        return {Polaire(c, pointe, d, a), a};
+    }
+    case 2:
+        // Level with the tip counts as below: the offset goes down.
+        if (vers.v > pointe.v)
+            return {{pointe.h, pointe.v + d}, 90};
+        return {{pointe.h, pointe.v - d}, -90};
+    default:
+        return {pointe, 0};
+    }
+}
+
 ai::Err TraceHampeNormale(Contexte& c, ai::int8 ch, ai::ArtHandle* handle) {
     if (!HampeValide(c, ch) || !PrepareHampe(c, *handle))
         return ai::kNoErr;
@@ -91,8 +117,7 @@ ai::Err TraceHampeVerticale(Contexte& c, ai::int8 ch, ai::ArtHandle* handle) {
         return ai::kNoErr;
 
     const ai::RealPoint clic = c.g.Clic[dessine];
-    const ai::Real d = DecalageDebutHampe(c);
-    const ai::RealPoint debut = {clic.h, p.v > clic.v ? clic.v + d : clic.v - d};
+    const ai::RealPoint debut = Depart(c, clic, p).debut;
     const ai::RealPoint coude = {clic.h, p.v};
     if (dessine == porteur)
         return EcritSommets(c, *handle, {debut, coude, p});
@@ -107,7 +132,7 @@ ai::Err TraceHampeHorizontale(Contexte& c, ai::int8 ch, ai::ArtHandle* handle) {
     const ai::RealPoint p = c.g.PositionCurseur;
     const ai::RealPoint clic = c.g.Clic[ch];
 
-    c.t.DebutHampe = Polaire(c, clic, DecalageDebutHampe(c), p.h > clic.h ? 0 : 180);
+    c.t.DebutHampe = Depart(c, clic, p).debut;
     const ai::RealPoint debut = c.t.DebutHampe;
     if (ch == porteur)
         return EcritSommets(c, *handle, {debut, {p.h, debut.v}, p});
@@ -122,8 +147,7 @@ ai::Err TraceHampeHorizontale(Contexte& c, ai::int8 ch, ai::ArtHandle* handle) {
 
 ai::Err TraceFleche(Contexte& c, ai::int8 ch, ai::RealPoint tip, ai::Real angle,
                     ai::uint8 withText) {
-    c.t.StyleHampe.stroke.width = static_cast<ai::Real>(c.p.Epaisseur);
-    c.t.StyleOvrette.stroke.width = static_cast<ai::Real>(c.p.Epaisseur);
+    MetEpaisseurs(c);
     if (ch < 0 || ch >= kMaxHampes)
         return ai::kNoErr;
 
@@ -143,18 +167,15 @@ ai::Err TraceFleche(Contexte& c, ai::int8 ch, ai::RealPoint tip, ai::Real angle,
     }
 
     if (c.p.Zoom != 0 && type >= 0 && type <= 2) {
-        const ai::RealPoint pos = c.g.PositionCurseur, clic = c.g.Clic[ch];
-        ai::Real a = angle;
-        if (type == 1)
-            a = pos.h > clic.h ? 0 : 180;
-        else if (type == 2)
-            a = pos.v > clic.v ? 90 : -90;
+        const ai::Real a = type == 0 ? angle : Depart(c, c.g.Clic[ch], c.g.PositionCurseur).angle;
         TraceFlecheOuPoint(c, ch, tip, a);
     }
+    return TraceTexteEtOvrette(c, withText);
+}
 
+ai::Err TraceTexteEtOvrette(Contexte& c, ai::uint8 withText) {
     TraceTexte(c, withText);
-
-    switch (type) {
+    switch (c.p.TypeHampes) {
     case 0:
         return TraceOvretteClassique(c);
     case 1:

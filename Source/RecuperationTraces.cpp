@@ -2,14 +2,14 @@
 
 #include "Source/OvrettesGroupes.h"
 #include "Source/OvrettesPointes.h"
+#include "Source/OvrettesTraces.h"
+#include "Source/Utilitaires.h"
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
 namespace {
-
-constexpr ai::Real kDeuxPi = 6.2831855f;
 
 ai::ArtType Type(const Contexte& c, ai::ArtHandle art) {
     ai::ArtType type = ai::ArtType::Unknown;
@@ -162,6 +162,20 @@ ai::Err RefaitPointes(Contexte& c) {
     }
     PointesParDefaut(c, c.p.NumeroFleche);
     ActualiseTags(c);
+    // Drawn at once, each leader starting its mark's length from its tip as
+    // the pass starts it, so that the marks the drag does not redraw are
+    // not left empty.
+    MetEpaisseurs(c);
+    for (int i = 0; i < c.g.NombrePointesMultiples; ++i) {
+        ai::PathSegment debut;
+        ai::RealPoint coude;
+        if (!Ancre(c, c.t.AHHampe[i], 1, &coude))
+            continue;
+        const DepartHampe depart = Depart(c, c.g.Clic[i], coude);
+        debut.p = debut.in = debut.out = depart.debut;
+        c.s.sAIPath->SetPathSegments(c.t.AHHampe[i], 0, 1, &debut);
+        TraceFlecheOuPoint(c, static_cast<ai::int8>(i), c.g.Clic[i], depart.angle);
+    }
     return e;
 }
 
@@ -194,6 +208,47 @@ ai::Err AjustePointes(Contexte& c) {
     return ai::kNoErr;
 }
 
+// Vertical leaders may have been drawn in reverse (path i drawing tip
+// N−1−i): the paths are put in the order of their tips, so that moving the
+// tip of the pressed leader moves its own mark.
+void OrdonneHampes(Contexte& c) {
+    const int n = c.g.NombrePointesMultiples;
+    ai::RealPoint debut;
+    if (c.p.TypeHampes != 2 || n < 2 || !Ancre(c, c.t.AHHampe[0], 0, &debut))
+        return;
+    const ai::RealMathSuite& math = *c.s.sAIRealMath;
+    if (math.PointLength(debut, c.g.Clic[n - 1]) < math.PointLength(debut, c.g.Clic[0]))
+        std::reverse(c.t.AHHampe, c.t.AHHampe + n);
+}
+
+// The end and the side of a label of horizontal or vertical leaders, from
+// its carrier (the leader with the stroke to the label), so that the drawing
+// pass finds them again when one tip moves; oblique leaders have no side.
+void LitBout(Contexte& c) {
+    const int n = c.g.NombrePointesMultiples;
+    c.g.FlagOrientation = false;
+    if (c.p.TypeHampes != 1 && c.p.TypeHampes != 2)
+        return;
+    for (int porteur : {n - 1, 0}) {
+        ai::RealPoint coude, bout;
+        if (porteur < 0 || !Ancre(c, c.t.AHHampe[porteur], 1, &coude) ||
+            !Ancre(c, c.t.AHHampe[porteur], 2, &bout))
+            continue;
+        c.g.PositionCurseur = bout;
+        if (c.p.TypeHampes == 1) {
+            c.g.FlagOrientation = porteur == n - 1 && n > 1;
+            return;
+        }
+        // The frame lies beyond the end of the carrier's stroke; when the
+        // stroke has no length, on the text's side.
+        ai::RealPoint ancre = bout;
+        if (bout.h == coude.h)
+            c.s.sAITextFrame->GetPointTextAnchor(c.t.AHTexte, &ancre);
+        c.g.FlagOrientation = bout.h != coude.h ? bout.h > coude.h : ancre.h > bout.h;
+        return;
+    }
+}
+
 // Each leader's angle and length from its tip to its elbow, as it was drawn,
 // for the parts of the label that a one-leader drag does not recompute.
 void LitGeometrie(Contexte& c) {
@@ -202,10 +257,7 @@ void LitGeometrie(Contexte& c) {
         ai::RealPoint coude;
         if (!Ancre(c, c.t.AHHampe[i], 1, &coude))
             continue;
-        ai::Real a = math.PointAngle(c.g.Clic[i], coude);
-        if (a < 0)
-            a += kDeuxPi;
-        c.p.AngleHampe[i] = math.RadianToDegree(a);
+        c.p.AngleHampe[i] = AngleDegres(c, c.g.Clic[i], coude);
         c.p.LongueurHampe[i] = math.PointLength(c.g.Clic[i], coude);
     }
 }
@@ -238,6 +290,10 @@ ai::Err RecuperationTraces(Contexte& c, ai::HitRef hit, const ai::ToolMessage& m
                                    c.s.sAIRealMath->PointLength(message.cursor, bout);
 
     const ai::Err p = AjustePointes(c);
+    OrdonneHampes(c);
+    c.g.NumHampeAMod = static_cast<ai::int8>(
+        std::find(t.AHHampe, t.AHHampe + n, hampes[static_cast<std::size_t>(k)]) - t.AHHampe);
+    LitBout(c);
     LitGeometrie(c);
     c.g.ModifierTraces = true;
     c.g.PointesMultiplesTerminees = true;

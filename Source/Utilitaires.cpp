@@ -132,6 +132,14 @@ void Sonorise(const Contexte& c, int code) {
     c.s.sUIDesktop->playSound(fichier);
 }
 
+ai::Real AngleDegres(const Contexte& c, ai::RealPoint a, ai::RealPoint b) {
+    constexpr ai::Real kDeuxPi = 6.2831855f;
+    ai::Real r = c.s.sAIRealMath->PointAngle(a, b);
+    if (r < 0)
+        r += kDeuxPi;
+    return c.s.sAIRealMath->RadianToDegree(r);
+}
+
 ai::RealPoint Polaire(const Contexte& c, ai::RealPoint origine, ai::Real longueur,
                       ai::Real degres) {
     ai::RealPoint v, r;

@@ -56,6 +56,10 @@ double Maintenant(const Contexte& c);
 // a threshold (0.1 s, 1 s) below it.
 double Ecoule(const Contexte& c, double depuis);
 
+// The angle of the vector a→b in degrees, brought into 0 … 360 (the host's
+// radians plus 2π when negative).
+ai::Real AngleDegres(const Contexte& c, ai::RealPoint a, ai::RealPoint b);
+
 // `origine` plus the polar vector of `longueur` at `degres`, by the host's arithmetic.
 ai::RealPoint Polaire(const Contexte& c, ai::RealPoint origine, ai::Real longueur, ai::Real degres);
 
