@@ -39,7 +39,12 @@ std::string Atelier::open(const std::filesystem::path& file, std::vector<std::st
     if (warnings)
         *warnings = std::move(opened.warnings);
     replace(std::move(*opened.document), file);
+    fromElsewhere_ = true;
     return {};
+}
+
+std::vector<std::string> Atelier::lostOverItsFile() {
+    return fromElsewhere_ ? lostOnSave(host_.document()) : std::vector<std::string>{};
 }
 
 std::string Atelier::save(const std::filesystem::path& file) {
@@ -47,6 +52,7 @@ std::string Atelier::save(const std::filesystem::path& file) {
     std::string error = saveSvg(host_.document(), file, host_.text().fonts());
     if (error.empty()) {
         file_ = file;
+        fromElsewhere_ = false;
         history_.markSaved();
     }
     return error;

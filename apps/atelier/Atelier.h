@@ -37,6 +37,9 @@ public:
     const std::filesystem::path& file() const { return file_; }
     // The file's name, or "Sans titre".
     std::string name() const;
+    // Whether saving over the document's file would replace it with less
+    // than it held (the document's own saves hold what they held).
+    std::vector<std::string> lostOverItsFile();
 
     // Each replaces the host's document (the caller tells its views) and
     // starts its history afresh.
@@ -54,6 +57,7 @@ private:
     Host host_;
     UndoHistory history_;
     std::filesystem::path file_;
+    bool fromElsewhere_ = false; // file_ was opened, not saved by this session
 };
 
 } // namespace platform

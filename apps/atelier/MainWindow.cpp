@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
@@ -442,7 +443,8 @@ bool MainWindow::openFile(const QString& path) {
     }
     documentReplaced();
     if (!warnings.empty()) {
-        QString text = tr("Une partie du dessin n'a pas été reprise :");
+        QString text = tr("Le dessin est ouvert ; une partie reste telle qu'elle est, sans pouvoir "
+                          "être modifiée :");
         for (const std::string& warning : warnings)
             text += QStringLiteral("\n\u2022 ") + QString::fromStdString(warning);
         showMessage(QMessageBox::Information, text);
@@ -453,6 +455,19 @@ bool MainWindow::openFile(const QString& path) {
 bool MainWindow::saveFile(const QString& path) {
     if (canvas().gestureUnderWay())
         return false;
+    // Over the file it came from, the document would replace it with less.
+    if (const std::vector<std::string> lost = atelier_.lostOverItsFile();
+        !lost.empty() && std::filesystem::path(path.toStdString()) == atelier_.file()) {
+        QStringList lines;
+        for (const std::string& what : lost)
+            lines.append(QString::fromStdString(what));
+        const QMessageBox::StandardButton choice =
+            askToSaveLosing ? askToSaveLosing(lines) : askWhatToLose(lines);
+        if (choice == QMessageBox::Save)
+            return saveAs();
+        if (choice != QMessageBox::Ignore)
+            return false;
+    }
     const std::string error = atelier_.save(path.toStdString());
     if (!error.empty()) {
         showMessage(
@@ -464,6 +479,18 @@ bool MainWindow::saveFile(const QString& path) {
     }
     afterAction();
     return true;
+}
+
+QMessageBox::StandardButton MainWindow::askWhatToLose(const QStringList& lost) {
+    QMessageBox box(QMessageBox::Warning, tr("Enregistrer"),
+                    tr("« %1 » ne peut pas être enregistré tout entier : il y manquerait")
+                            .arg(QString::fromStdString(atelier_.name())) +
+                        QStringLiteral("\n\u2022 ") + lost.join(QStringLiteral("\n\u2022 ")),
+                    QMessageBox::Save | QMessageBox::Ignore | QMessageBox::Cancel, this);
+    box.button(QMessageBox::Save)->setText(tr("Enregistrer sous…"));
+    box.button(QMessageBox::Ignore)->setText(tr("Enregistrer quand même"));
+    box.setDefaultButton(QMessageBox::Save);
+    return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
 bool MainWindow::save() {

@@ -70,6 +70,10 @@ public:
     // Asks what to do with unsaved changes: Save, Discard or Cancel. A
     // question box unless replaced.
     std::function<QMessageBox::StandardButton()> askToSave;
+    // Asks before saving over the file the document came from what it
+    // cannot keep (`lost`, one line a kind): Save for another name, Ignore
+    // to save anyway, Cancel. A question box unless replaced.
+    std::function<QMessageBox::StandardButton(const QStringList& lost)> askToSaveLosing;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -86,6 +90,7 @@ private:
     void syncStatus();
     void documentReplaced();
     bool confirmDiscard();
+    QMessageBox::StandardButton askWhatToLose(const QStringList& lost);
     void journalLine(const std::string& line);
     void showMessage(QMessageBox::Icon icon, const QString& text);
 

@@ -123,8 +123,9 @@ DocumentCanvas::~DocumentCanvas() {
     host_.document().removeListener(listener_);
 }
 
-ai::RealRect DocumentCanvas::page() {
-    return {0, static_cast<ai::Real>(kArtboardHeight), static_cast<ai::Real>(kArtboardWidth), 0};
+ai::RealRect DocumentCanvas::page(const Document& doc) {
+    return {0, static_cast<ai::Real>(doc.page().height), static_cast<ai::Real>(doc.page().width),
+            0};
 }
 
 void DocumentCanvas::listen() {
@@ -185,7 +186,7 @@ void DocumentCanvas::zoomBy(double factor) {
 }
 
 void DocumentCanvas::fitPage() {
-    const ai::RealRect p = page();
+    const ai::RealRect p = page(host_.document());
     const double zoom =
         std::min((width() - 40.0) / (p.right - p.left), (height() - 40.0) / (p.top - p.bottom));
     View& view = host_.document().view();
@@ -244,9 +245,9 @@ void DocumentCanvas::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     const bool dark = host_.theme().dark();
     painter.fillRect(event->rect(), dark ? QColor(0x3a, 0x3a, 0x3a) : QColor(0xd8, 0xd8, 0xd8));
+    const ai::RealRect p = page(doc);
     const QRectF sheet = viewTransform(doc.view())
-                             .mapRect(QRectF(QPointF(page().left, page().bottom),
-                                             QPointF(page().right, page().top)));
+                             .mapRect(QRectF(QPointF(p.left, p.bottom), QPointF(p.right, p.top)));
     painter.fillRect(sheet.translated(3, 3), QColor(0, 0, 0, 60));
     painter.fillRect(sheet, Qt::white);
     painter.setPen(QColor(0x80, 0x80, 0x80));
@@ -444,7 +445,7 @@ DocumentArea::DocumentArea(Host& host, QtToolkit& toolkit, QWidget* parent)
 void DocumentArea::syncBars() {
     const View& view = host_.document().view();
     const double z = view.zoom();
-    const ai::RealRect p = DocumentCanvas::page();
+    const ai::RealRect p = DocumentCanvas::page(host_.document());
     const ai::RealPoint c = view.center();
     const double mh = view.width() / 2.0 / z;
     const double mv = view.height() / 2.0 / z;

@@ -33,8 +33,8 @@ public:
     // After Host::replaceDocument: follows the new document, gives its view
     // this widget's size and shows its whole page.
     void documentReplaced();
-    // The page the document is drawn on, in document points.
-    static ai::RealRect page();
+    // The document's page, in document points.
+    static ai::RealRect page(const Document& doc);
 
     // The view. Zooms are kept between 2 % and 6400 %.
     void setZoom(double zoom);

@@ -66,6 +66,49 @@ TEST(Documents, AFailedSaveSaysSoAndLeavesThePreviousFile) {
     EXPECT_EQ(s.atelier().file(), file);
 }
 
+// A text of two parts made elsewhere, changed: saved over its file it
+// would lose its parts, so saving asks first; elsewhere it does not.
+TEST(Documents, SavingOverADrawingMadeElsewhereWithLessAsksFirst) {
+    Session s;
+    const std::filesystem::path file = s.folder() / "dessin.svg";
+    const std::string original = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"200\" "
+                                 "height=\"200\"><text x=\"10\" y=\"20\"><tspan>Un</tspan>"
+                                 "<tspan dy=\"5\">deux</tspan></text></svg>";
+    std::ofstream(file) << original;
+    ASSERT_TRUE(s.window().openFile(QString::fromStdString(file.string())));
+    platform::Document& doc = s.atelier().host().document();
+    doc.setTextContents(doc.children(doc.layerAt(0).group)[0], "Un deux trois");
+    QStringList asked;
+    QMessageBox::StandardButton answer = QMessageBox::Cancel;
+    s.window().askToSaveLosing = [&](const QStringList& lost) {
+        asked = lost;
+        return answer;
+    };
+    EXPECT_FALSE(s.window().save());
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_TRUE(asked[0].contains(QStringLiteral("<tspan>")));
+    EXPECT_EQ(readFile(file), original);
+
+    asked.clear();
+    const std::filesystem::path other = s.folder() / "autre.svg";
+    EXPECT_TRUE(s.window().saveFile(QString::fromStdString(other.string())));
+    EXPECT_TRUE(asked.isEmpty());
+
+    // The document's own file now: saving over it again loses nothing more.
+    EXPECT_TRUE(s.window().save());
+    EXPECT_TRUE(asked.isEmpty());
+
+    // Reopened and changed, the drawing is saved anyway when the user says so.
+    ASSERT_TRUE(s.window().openFile(QString::fromStdString(file.string())));
+    platform::Document& again = s.atelier().host().document();
+    again.setTextContents(again.children(again.layerAt(0).group)[0], "Trois");
+    answer = QMessageBox::Ignore;
+    EXPECT_TRUE(s.window().save());
+    EXPECT_EQ(asked.size(), 1);
+    EXPECT_NE(readFile(file).find("Trois"), std::string::npos);
+    EXPECT_NE(readFile(other).find("Un deux trois"), std::string::npos);
+}
+
 struct CloseCase {
     QMessageBox::StandardButton answer;
     bool closes;
