@@ -52,6 +52,7 @@ public:
     // The area the last refresh that found a change asked to repaint, view pixels.
     const QRegion& lastDamage() const { return damage_; }
     bool gestureUnderWay() const { return pressed_; }
+    const DocumentPicture& picture() const { return picture_; }
 
 signals:
     void gestureStarted(); // a press reached the current tool

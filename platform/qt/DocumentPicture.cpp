@@ -1,6 +1,8 @@
 #include "platform/qt/DocumentPicture.h"
 
+#include "platform/qt/SvgImages.h"
 #include "platform/svg/ScreenColor.h"
+#include "platform/svg/Svg.h"
 #include "platform/text/FontCatalog.h"
 #include "platform/text/TextMeasurer.h"
 
@@ -21,6 +23,11 @@ QColor screenColor(const ai::Color& color) {
 
 bool hidden(const Art& art) {
     return (art.userAttr & ai::kArtHidden) != 0;
+}
+
+// Drawn by the renderer from the art's SVG rather than from the model.
+bool rendered(const Art& art) {
+    return art.type == ai::ArtType::Foreign || (art.source && !art.source->drawnByHost);
 }
 
 bool sameStyle(const ai::PathStyle& a, const ai::PathStyle& b) {
@@ -125,9 +132,10 @@ QTransform viewTransform(const View& view) {
     return QTransform(z, 0, 0, -z, view.width() / 2.0 - c.h * z, view.height() / 2.0 + c.v * z);
 }
 
-DocumentPicture::DocumentPicture(const FontCatalog& fonts) : fonts_(fonts) {}
+DocumentPicture::DocumentPicture(const FontCatalog& fonts) : catalog_(fonts), fonts_(fonts) {}
 
 void DocumentPicture::forget() {
+    rendered_.clear();
     entries_.clear();
     order_.clear();
     places_.clear();
@@ -138,12 +146,22 @@ void DocumentPicture::forget() {
 std::optional<ai::RealRect> DocumentPicture::covered(const Document& doc, ArtId id,
                                                      const Art& art) const {
     std::optional<ai::RealRect> box = doc.bounds(id);
-    if (!box || art.type == ai::ArtType::Group)
+    if (!box)
+        return std::nullopt;
+    if (rendered(art)) {
+        // Strokes, markers and filters reach past the geometry.
+        const double size = std::max(box->right - box->left, box->top - box->bottom);
+        return inflated(*box, 4 + size * 0.1);
+    }
+    if (art.type == ai::ArtType::Group)
         return std::nullopt;
     if (art.type == ai::ArtType::Text)
         return inflated(*box, art.text.chars.size * 0.3); // accents, overhangs
-    const ai::StrokeStyle& stroke = art.path.style.stroke;
-    if (!art.path.style.strokePaint)
+    const PathData& path = art.type == ai::ArtType::CompoundPath && art.firstChild != ArtId::None
+                               ? doc.path(art.firstChild)
+                               : art.path;
+    const ai::StrokeStyle& stroke = path.style.stroke;
+    if (!path.style.strokePaint)
         return box;
     const double miter = stroke.join == ai::LineJoin::Miter ? std::max(1.0f, stroke.miterLimit) : 1;
     return inflated(*box, stroke.width / 2 * std::max(miter, 1.5));
@@ -171,9 +189,9 @@ void DocumentPicture::list(const Document& doc) {
 void DocumentPicture::listChildren(const Document& doc, ArtId group) {
     for (ArtId id = doc.art(group).lastChild; id != ArtId::None; id = doc.art(id).prior) {
         const Art& art = doc.art(id);
-        if (hidden(art))
+        if (hidden(art) || (art.type == ai::ArtType::Foreign && !art.foreignBounds))
             continue;
-        if (art.type == ai::ArtType::Group) {
+        if (art.type == ai::ArtType::Group && !rendered(art)) {
             listChildren(doc, id);
             continue;
         }
@@ -219,13 +237,19 @@ DocumentPicture::Damage DocumentPicture::sync(Document& doc) {
             if (entry != entries_.end()) {
                 if (entry->second.box)
                     damage.rects.push_back(*entry->second.box);
+                const ArtId around = entry->second.art.parent;
                 entries_.erase(entry);
+                if (const ArtId item = owner(doc, around); item != ArtId::None)
+                    redo(doc, item, damage);
                 relist = true;
             }
             continue;
         }
         if (now->type == ai::ArtType::Layer)
             continue;
+        // Part of what one picture shows: that picture is redone.
+        if (const ArtId item = owner(doc, id); item != ArtId::None && item != id)
+            redo(doc, item, damage);
         if (entry == entries_.end()) { // made
             Entry& made = entries_[id] = {*now, covered(doc, id, *now)};
             if (made.box)
@@ -247,14 +271,8 @@ DocumentPicture::Damage DocumentPicture::sync(Document& doc) {
                 movedGroups.push_back(id);
             continue;
         }
-        if (e.box)
-            damage.rects.push_back(*e.box);
         e.art = *now;
-        e.box = covered(doc, id, *now);
-        if (e.box)
-            damage.rects.push_back(*e.box);
-        if (auto place = places_.find(id); place != places_.end())
-            order_[place->second].box = e.box;
+        redo(doc, id, damage);
     }
     for (ArtId group : movedGroups)
         damageInside(doc, group, damage);
@@ -263,11 +281,40 @@ DocumentPicture::Damage DocumentPicture::sync(Document& doc) {
     return damage;
 }
 
+ArtId DocumentPicture::owner(const Document& doc, ArtId id) const {
+    for (const Art* a = doc.findArt(id); a && a->type != ai::ArtType::Layer;
+         id = a->parent, a = doc.findArt(id))
+        if (places_.count(id))
+            return id;
+    return ArtId::None;
+}
+
+// The item looks different: its old and new areas are repainted, and what
+// the renderer drew of it is drawn again.
+void DocumentPicture::redo(const Document& doc, ArtId item, Damage& damage) {
+    auto entry = entries_.find(item);
+    if (entry == entries_.end())
+        return;
+    Entry& e = entry->second;
+    if (e.box)
+        damage.rects.push_back(*e.box);
+    e.box = covered(doc, item, doc.art(item));
+    if (e.box)
+        damage.rects.push_back(*e.box);
+    if (auto place = places_.find(item); place != places_.end())
+        order_[place->second].box = e.box;
+    rendered_.erase(item);
+}
+
 void DocumentPicture::paint(QPainter& painter, const Document& doc, const QRectF& dirty) {
     base_ = painter.worldTransform();
     toView_ = viewTransform(doc.view());
     zoom_ = doc.view().zoom();
     dirty_ = toView_.inverted().mapRect(dirty);
+    if (toView_ != renderedView_) {
+        rendered_.clear();
+        renderedView_ = toView_;
+    }
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
@@ -277,30 +324,68 @@ void DocumentPicture::paint(QPainter& painter, const Document& doc, const QRectF
         const Art* art = doc.findArt(item.id);
         if (!art)
             continue;
-        if (art->type == ai::ArtType::Path)
-            paintPath(painter, art->path);
-        else if (art->type == ai::ArtType::Text)
+        if (rendered(*art)) {
+            paintRendered(painter, doc, item);
+        } else if (art->type == ai::ArtType::Path) {
+            paintPath(painter, {&art->path});
+        } else if (art->type == ai::ArtType::CompoundPath) {
+            std::vector<const PathData*> parts;
+            for (ArtId part = art->firstChild; part != ArtId::None; part = doc.art(part).next)
+                parts.push_back(&doc.path(part));
+            paintPath(painter, parts);
+        } else if (art->type == ai::ArtType::Text)
             paintText(painter, doc, art->text);
     }
     painter.restore();
 }
 
-void DocumentPicture::paintPath(QPainter& painter, const PathData& path) {
-    const std::vector<ai::PathSegment>& s = path.segments;
-    if (s.empty())
-        return;
-    QPainterPath outline;
-    outline.moveTo(s[0].p.h, s[0].p.v);
-    auto curve = [&](const ai::PathSegment& from, const ai::PathSegment& to) {
-        outline.cubicTo(from.out.h, from.out.v, to.in.h, to.in.v, to.p.h, to.p.v);
-    };
-    for (std::size_t i = 1; i < s.size(); ++i)
-        curve(s[i - 1], s[i]);
-    if (path.closed && s.size() > 1) {
-        curve(s.back(), s.front());
-        outline.closeSubpath();
+// The renderer's picture of the art over the part of the view it covers,
+// drawn once for a view and kept.
+void DocumentPicture::paintRendered(QPainter& painter, const Document& doc, const Item& item) {
+    const View& view = doc.view();
+    const QRect visible(0, 0, view.width(), view.height());
+    const QRect area = toView_.mapRect(toQRect(*item.box)).toAlignedRect() & visible;
+    auto kept = rendered_.find(item.id);
+    if (kept == rendered_.end() || !kept->second.area.contains(area)) {
+        const Page& page = doc.page();
+        const QRectF viewport = toView_.mapRect(QRectF(0, 0, page.width, page.height));
+        const QRect drawn = kept == rendered_.end() ? area : area | kept->second.area;
+        ++renders_;
+        kept =
+            rendered_
+                .insert_or_assign(
+                    item.id,
+                    Rendered{renderSvg(svgOfArt(doc, catalog_, item.id), viewport, drawn), drawn})
+                .first;
     }
-    const ai::PathStyle& style = path.style;
+    if (kept->second.image.isNull())
+        return;
+    painter.setWorldTransform(base_);
+    painter.drawImage(kept->second.area.topLeft(), kept->second.image);
+}
+
+// One path, or the parts of a compound path filled together with the
+// style of the first.
+void DocumentPicture::paintPath(QPainter& painter, const std::vector<const PathData*>& parts) {
+    QPainterPath outline;
+    for (const PathData* path : parts) {
+        const std::vector<ai::PathSegment>& s = path->segments;
+        if (s.empty())
+            continue;
+        outline.moveTo(s[0].p.h, s[0].p.v);
+        auto curve = [&](const ai::PathSegment& from, const ai::PathSegment& to) {
+            outline.cubicTo(from.out.h, from.out.v, to.in.h, to.in.v, to.p.h, to.p.v);
+        };
+        for (std::size_t i = 1; i < s.size(); ++i)
+            curve(s[i - 1], s[i]);
+        if (path->closed && s.size() > 1) {
+            curve(s.back(), s.front());
+            outline.closeSubpath();
+        }
+    }
+    if (parts.empty() || outline.isEmpty())
+        return;
+    const ai::PathStyle& style = parts.front()->style;
     painter.setWorldTransform(toView_ * base_);
     if (style.fillPaint && style.fill.color.kind != ai::ColorTag::None) {
         outline.setFillRule(style.evenodd ? Qt::OddEvenFill : Qt::WindingFill);

@@ -2,7 +2,11 @@
 // The picture of a document on a view: layers back to front, hidden layers
 // and hidden art left out, paths filled and stroked with their styles (the
 // host's one screen conversion of colours), point text in its own font,
-// placed as the document measures it.
+// placed as the document measures it, compound paths filled as one. What
+// the model cannot paint as the file does (foreign art, and art whose look
+// needs gradients, clips, opacity, filters…) is drawn by librsvg from the
+// art's own SVG into an image kept until the art or the view changes, in its
+// place among the rest.
 //
 // It also says what changed since it last looked, so that a view repaints
 // only that: each piece of art it painted is remembered with the area it
@@ -14,6 +18,7 @@
 #include "platform/document/Document.h"
 
 #include <QFont>
+#include <QImage>
 #include <QRectF>
 #include <QTransform>
 
@@ -61,6 +66,8 @@ public:
     bool upToDate(const Document& doc) const { return synced_ && doc.revision() == revision_; }
     // How many pieces of art it paints (visible paths and texts).
     std::size_t paintedCount() const { return order_.size(); }
+    // How many pictures the renderer has drawn so far.
+    std::size_t renderedCount() const { return renders_; }
 
     // Paints the art that meets `dirty` (view pixels) with `painter` in view
     // pixels; sync first, so that the areas it culls by are current.
@@ -87,15 +94,28 @@ private:
     void list(const Document& doc);
     void listChildren(const Document& doc, ArtId group);
     void damageInside(const Document& doc, ArtId group, Damage& damage) const;
-    void paintPath(QPainter& painter, const PathData& path);
+    void paintPath(QPainter& painter, const std::vector<const PathData*>& parts);
+    void paintRendered(QPainter& painter, const Document& doc, const Item& item);
+    // The art in the paint list that paints `id` (itself or what holds it).
+    ArtId owner(const Document& doc, ArtId id) const;
+    void redo(const Document& doc, ArtId item, Damage& damage);
     void paintText(QPainter& painter, const Document& doc, const TextData& text);
     std::optional<ai::RealRect> covered(const Document& doc, ArtId id, const Art& art) const;
 
+    const FontCatalog& catalog_;
     FontCache fonts_;
     std::unordered_map<ArtId, Entry> entries_;
     std::vector<Item> order_;                       // the visible paths and texts, back to front
     std::unordered_map<ArtId, std::size_t> places_; // their index in order_
     std::vector<LayerLook> layers_;
+    // What the renderer drew, in view pixels, for the view it drew for.
+    struct Rendered {
+        QImage image;
+        QRect area;
+    };
+    std::unordered_map<ArtId, Rendered> rendered_;
+    QTransform renderedView_;
+    std::size_t renders_ = 0;
     std::uint64_t revision_ = 0;
     bool synced_ = false;
 

@@ -45,6 +45,12 @@ inline constexpr double kArtboardHeight = kA4Height;
 // font list that the document's font indexes refer to.
 std::string svgText(const Document& doc, const FontCatalog& fonts);
 
+// One art alone as SVG, with the groups around it, the page's definitions
+// and styles, for a renderer to draw it where the document has it: the
+// root's viewBox is the page's user space, spread over the whole viewport
+// without keeping proportions, as the document maps it.
+std::string svgOfArt(const Document& doc, const FontCatalog& fonts, ArtId id);
+
 // Writes the file atomically (a temporary file beside it, flushed, synced,
 // renamed over it). Returns an empty string when saved, else a message naming
 // the file and the reason; the previous file is then left as it was.

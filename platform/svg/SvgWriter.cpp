@@ -10,8 +10,10 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <cstdio>
 #include <set>
 #include <sstream>
+#include <unordered_set>
 
 namespace platform {
 
@@ -131,7 +133,11 @@ class Writer {
 public:
     Writer(const Document& doc, const FontCatalog& fonts) : doc_(doc), fonts_(fonts) {}
 
-    std::string write() {
+    // `only`: the one art to write (with the groups around it), for a
+    // renderer to draw it alone on the page; none: the whole document.
+    std::string write(ArtId only = ArtId::None) {
+        if (only != ArtId::None)
+            keepOnly(only);
         pugi::xml_document xml;
         pugi::xml_node declaration = xml.append_child(pugi::node_declaration);
         declaration.append_attribute("version") = "1.0";
@@ -164,9 +170,13 @@ public:
             }
         }
 
-        pugi::xml_node view = namedView(root);
-        pugi::xml_node metadata = root.append_child("metadata");
-        setPathStyle(metadata.append_child("ovr:current-path-style"), doc_.currentPathStyle());
+        if (!only_.empty())
+            fitPage(root);
+        pugi::xml_node view = only_.empty() ? namedView(root) : pugi::xml_node();
+        if (only_.empty()) {
+            pugi::xml_node metadata = root.append_child("metadata");
+            setPathStyle(metadata.append_child("ovr:current-path-style"), doc_.currentPathStyle());
+        }
         for (const std::string& markup : page.prologue)
             verbatim(root, markup);
 
@@ -188,7 +198,9 @@ public:
         }
         for (std::size_t i = count; i-- > 0;) {
             const Layer& l = doc_.layerAt(i);
-            if (l.id == doc_.currentLayer()) {
+            if (!only_.empty() && !only_.count(l.group))
+                continue;
+            if (view && l.id == doc_.currentLayer()) {
                 view.remove_attribute("inkscape:current-layer");
                 set(view, "inkscape:current-layer", ids[i]);
             }
@@ -220,6 +232,37 @@ private:
             c = next;
         }
         n.append_child(pugi::node_pcdata).set_value(("\n" + std::string(2 * depth, ' ')).c_str());
+    }
+
+    // The art, what holds it and what it holds.
+    void keepOnly(ArtId id) {
+        for (ArtId up = doc_.art(id).parent; up != ArtId::None; up = doc_.art(up).parent)
+            only_.insert(up);
+        std::vector<ArtId> pending{id};
+        while (!pending.empty()) {
+            const ArtId next = pending.back();
+            pending.pop_back();
+            only_.insert(next);
+            for (ArtId c = doc_.art(next).firstChild; c != ArtId::None; c = doc_.art(c).next)
+                pending.push_back(c);
+        }
+    }
+
+    // The page's user space spread exactly over the viewport a renderer is
+    // given, as the document maps it.
+    void fitPage(pugi::xml_node root) {
+        for (const char* name : {"width", "height", "viewBox", "preserveAspectRatio"})
+            root.remove_attribute(name);
+        const Page& page = doc_.page();
+        const Matrix toUser = inverse(toMatrix(page.userSpace)).value_or(Matrix{});
+        const Vec2 a = apply(toUser, {0, page.height}), b = apply(toUser, {page.width, 0});
+        set(root, "width", number(page.width));
+        set(root, "height", number(page.height));
+        char box[160];
+        std::snprintf(box, sizeof box, "%.17g %.17g %.17g %.17g", std::min(a.x, b.x),
+                      std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y));
+        set(root, "viewBox", box);
+        set(root, "preserveAspectRatio", "none");
     }
 
     // The named view as the file had it, or the host's own.
@@ -298,7 +341,8 @@ private:
     void children(pugi::xml_node parent, ArtId id, const Matrix& place) {
         std::vector<ArtId> kids = doc_.children(id);
         for (auto it = kids.rbegin(); it != kids.rend(); ++it)
-            art(parent, *it, place);
+            if (only_.empty() || only_.count(*it))
+                art(parent, *it, place);
     }
 
     bool unchanged(const Art& a) const {
@@ -500,12 +544,17 @@ private:
     const FontCatalog& fonts_;
     Matrix flip_;
     std::vector<const std::string*> fragments_;
+    std::unordered_set<ArtId> only_;
 };
 
 } // namespace
 
 std::string svgText(const Document& doc, const FontCatalog& fonts) {
     return Writer(doc, fonts).write();
+}
+
+std::string svgOfArt(const Document& doc, const FontCatalog& fonts, ArtId id) {
+    return Writer(doc, fonts).write(id);
 }
 
 std::vector<std::string> lostOnSave(const Document& doc) {

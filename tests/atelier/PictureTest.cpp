@@ -6,6 +6,7 @@
 
 #include "platform/document/Document.h"
 
+#include <fstream>
 #include <random>
 
 namespace atelier_test {
@@ -32,6 +33,56 @@ ai::Color rgb(float r, float g, float b) {
 QColor shown(Session& s, ai::RealPoint p) {
     s.canvas().refresh();
     return s.canvas().grab().toImage().pixelColor(s.pixel(p));
+}
+
+// A drawing made elsewhere: a gradient, a plain square in front of it, a
+// washer and a clone. Page 200 × 200 points: document v = 200 − y.
+constexpr const char* kElsewhere =
+    "<svg xmlns='http://www.w3.org/2000/svg' xmlns:xlink='http://www.w3.org/1999/xlink' "
+    "width='200' height='200' viewBox='0 0 200 200'><defs>"
+    "<linearGradient id='g' gradientUnits='userSpaceOnUse' x1='0' y1='0' x2='100' y2='0'>"
+    "<stop offset='0' stop-color='#f00'/><stop offset='1' stop-color='#00f'/></linearGradient>"
+    "<rect id='motif' width='20' height='20' fill='#ff0'/></defs>"
+    "<rect width='100' height='100' fill='url(#g)'/>"
+    "<rect x='80' y='40' width='40' height='20' fill='#0f0'/>"
+    "<path fill='#000' fill-rule='evenodd' d='M 110 150 A 40 40 0 1 0 190 150 "
+    "A 40 40 0 1 0 110 150 Z M 130 150 A 20 20 0 1 0 170 150 A 20 20 0 1 0 130 150 Z'/>"
+    "<use xlink:href='#motif' x='150' y='10'/></svg>";
+
+TEST(Picture, WhatTheModelCannotPaintIsDrawnByTheRendererInItsPlace) {
+    Session s;
+    const std::filesystem::path file = s.folder() / "ailleurs.svg";
+    std::ofstream(file) << kElsewhere;
+    ASSERT_TRUE(s.window().openFile(QString::fromStdString(file.string())));
+    const QColor left = shown(s, {5, 150}), right = shown(s, {75, 150});
+    EXPECT_GT(left.red(), 200);
+    EXPECT_LT(left.blue(), 60);
+    EXPECT_GT(right.blue(), 150);
+    EXPECT_LT(right.red(), 80);
+    EXPECT_EQ(shown(s, {100, 150}), QColor(Qt::green));  // in front of the gradient
+    EXPECT_EQ(shown(s, {180, 50}), QColor(Qt::black));   // the washer's ring
+    EXPECT_EQ(shown(s, {150, 50}), QColor(Qt::white));   // its hole
+    EXPECT_EQ(shown(s, {160, 180}), QColor(Qt::yellow)); // the clone
+}
+
+TEST(Picture, TheRenderersPicturesAreDrawnAgainOnlyWhenTheyChange) {
+    Session s;
+    const std::filesystem::path file = s.folder() / "ailleurs.svg";
+    std::ofstream(file) << kElsewhere;
+    ASSERT_TRUE(s.window().openFile(QString::fromStdString(file.string())));
+    // A first label, on the washer: the tool's panel opens beside the view.
+    s.drawLabel(s.pixel({180, 50}), s.pixel({190, 20}));
+    shown(s, {5, 150});
+    const std::size_t first = s.canvas().picture().renderedCount();
+    EXPECT_GE(first, 2u); // the gradient and the clone, at least
+    // A label over the gradient repaints it from the picture kept.
+    s.drawLabel(s.pixel({50, 150}), s.pixel({150, 120}));
+    shown(s, {5, 150});
+    EXPECT_EQ(s.canvas().picture().renderedCount(), first);
+    // Another zoom draws them again.
+    s.canvas().zoomBy(2);
+    shown(s, {5, 150});
+    EXPECT_GT(s.canvas().picture().renderedCount(), first);
 }
 
 TEST(Picture, LayersPaintFrontOverBackAndHiddenOnesNot) {

@@ -1,7 +1,8 @@
 // The desktop application's drag: one drag event of the label tool over a
 // document of 10 000 paths, the host's and plug-in's work and the repaint
 // it causes; beside it, the whole-window repaint that partial repainting
-// spares.
+// spares. The same over a drawing of 10 000 elements made elsewhere, a
+// third of which (gradients, clones) the renderer draws.
 
 #include "apps/atelier/Atelier.h"
 #include "apps/atelier/MainWindow.h"
@@ -16,6 +17,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <random>
@@ -24,14 +26,20 @@ namespace {
 
 class Desk {
 public:
-    explicit Desk(int paths) {
+    // `paths` made by the host, or else the drawing `svg` opened.
+    explicit Desk(int paths, const std::string& svg = {}) {
         atelier_test::writeInterface(folder_);
         platform::HostOptions options;
         options.fonts = OVRETTES_TEST_FONTS;
         options.resources = folder_;
         options.preferences = folder_ / "preferences.json";
         atelier_ = std::make_unique<platform::Atelier>(options);
-        fill(paths);
+        if (svg.empty()) {
+            fill(paths);
+        } else {
+            std::ofstream(folder_ / "ailleurs.svg") << svg;
+            atelier_->open(folder_ / "ailleurs.svg", nullptr);
+        }
         atelier_->history().reset();
         window_ = std::make_unique<platform::MainWindow>(*atelier_);
         window_->resize(1200, 900);
@@ -83,6 +91,29 @@ private:
     std::unique_ptr<platform::MainWindow> window_;
 };
 
+std::string drawingMadeElsewhere(int elements) {
+    std::mt19937 random(11);
+    std::uniform_real_distribution<float> x(0, 580), y(0, 830), d(2, 14);
+    auto n = [](float value) { return std::to_string(value); };
+    std::string svg = "<svg xmlns='http://www.w3.org/2000/svg' "
+                      "xmlns:xlink='http://www.w3.org/1999/xlink' width='595.28' "
+                      "height='841.89'><defs><linearGradient id='g'><stop offset='0' "
+                      "stop-color='#036'/><stop offset='1' stop-color='#9cf'/></linearGradient>"
+                      "<path id='m' d='M 0 0 L 8 0 L 4 7 Z' fill='#c60'/></defs>";
+    for (int i = 0; i < elements; ++i) {
+        const std::string at = n(x(random)) + " " + n(y(random));
+        if (i % 3 == 1)
+            svg += "<rect x='" + n(x(random)) + "' y='" + n(y(random)) + "' width='" +
+                   n(d(random)) + "' height='" + n(d(random)) + "' fill='url(#g)'/>";
+        else if (i % 3 == 2)
+            svg += "<use xlink:href='#m' transform='translate(" + at + ")'/>";
+        else
+            svg += "<path d='M " + at + " l " + n(d(random)) + " " + n(d(random)) + " l -" +
+                   n(d(random)) + " " + n(d(random)) + " z' fill='#eee' stroke='#333'/>";
+    }
+    return svg + "</svg>";
+}
+
 void dragWithRepaint(benchmark::State& state, Desk& d) {
     const QPoint from(400, 420);
     d.mouse(QEvent::MouseButtonPress, from);
@@ -101,6 +132,16 @@ void fullRepaint(benchmark::State& state, Desk& d) {
         d.canvas().repaint();
 }
 
+// A zoom step and the repaint after it: the renderer's pictures are all
+// drawn again for the new view.
+void zoomRepaint(benchmark::State& state, Desk& d) {
+    int step = 0;
+    for (auto _ : state) {
+        d.canvas().zoomBy(step++ % 2 ? 1 / 1.05 : 1.05);
+        d.canvas().repaint();
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -112,6 +153,14 @@ int main(int argc, char** argv) {
         benchmark::RegisterBenchmark("DragWithRepaint/10000paths", dragWithRepaint, std::ref(desk))
             ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark("FullRepaint/10000paths", fullRepaint, std::ref(desk))
+            ->Unit(benchmark::kMillisecond);
+        Desk elsewhere(0, drawingMadeElsewhere(10000));
+        benchmark::RegisterBenchmark("DragWithRepaint/10000elsewhere", dragWithRepaint,
+                                     std::ref(elsewhere))
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("ZoomRepaint/10000elsewhere", zoomRepaint, std::ref(elsewhere))
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("FullRepaint/10000elsewhere", fullRepaint, std::ref(elsewhere))
             ->Unit(benchmark::kMillisecond);
         benchmark::RunSpecifiedBenchmarks();
     }
