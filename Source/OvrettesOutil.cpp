@@ -66,33 +66,6 @@ void GlisseToutesHampes(Contexte& c, ai::RealPoint curseur) {
     }
 }
 
-// The signed attach an oblique leader 0 was drawn with, from its elbow and
-// the attach's end (the pass adds it towards the side the leader points to);
-// the current one when the path does not show it.
-double AttacheDessinee(const Contexte& c, const std::vector<ai::PathSegment>& hampe0) {
-    if (hampe0.size() >= 3) {
-        const double ecart = hampe0[2].p.h - hampe0[1].p.h;
-        const ai::Real a = c.p.AngleHampe[0];
-        return a > 90 && a < 270 ? -ecart : ecart;
-    }
-    // Two points: a vertical leader has no attach; along a horizontal one the
-    // attach continues the leader and cannot be told from it.
-    if (hampe0.size() == 2 &&
-        std::abs(hampe0[1].p.v - hampe0[0].p.v) > std::abs(hampe0[1].p.h - hampe0[0].p.h))
-        return 0;
-    return c.p.LongueurAttache;
-}
-
-std::vector<ai::PathSegment> Segments(const Contexte& c, ai::ArtHandle chemin) {
-    ai::int16 n = 0;
-    if (c.s.sAIPath->GetPathSegmentCount(chemin, &n) != ai::kNoErr || n <= 0)
-        return {};
-    std::vector<ai::PathSegment> segments(static_cast<std::size_t>(n));
-    if (c.s.sAIPath->GetPathSegments(chemin, 0, n, segments.data()) != ai::kNoErr)
-        return {};
-    return segments;
-}
-
 // The tip of leader NumHampeAMod moves with the cursor, and nothing else of
 // the label: the leader keeps its elbow's place across the label (its
 // height for a horizontal leader, its level for a vertical one) and the
@@ -105,14 +78,14 @@ void GlisseUneHampe(Contexte& c, ai::RealPoint curseur) {
     if (k < 0 || k >= Hampes(c) || type < 0 || type > 2)
         return;
     const ai::ArtHandle hampe = c.t.AHHampe[k];
-    std::vector<ai::PathSegment> segments = Segments(c, hampe);
+    std::vector<ai::PathSegment> segments = SegmentsDuChemin(c, hampe);
     if (segments.size() < 2)
         return;
     MetEpaisseurs(c);
     // Without frame or attach the text continues leader 0's line (Q, the
     // margin beyond its elbow): it stays on that point.
-    const bool texteDansLaLigne = type == 0 && k == 0 && (c.p.NumeroOvr < 1 || c.p.NumeroOvr > 4) &&
-                                  AttacheDessinee(c, segments) == 0;
+    const bool texteDansLaLigne =
+        type == 0 && k == 0 && (c.p.NumeroOvr < 1 || c.p.NumeroOvr > 4) && AttacheDessinee(c) == 0;
     const ai::RealPoint q =
         Polaire(c, g.Clic[0], c.p.LongueurHampe[0] + static_cast<ai::Real>(c.p.MargeHoriz),
                 c.p.AngleHampe[0]);
@@ -143,7 +116,7 @@ void GlisseUneHampe(Contexte& c, ai::RealPoint curseur) {
         ActualiseTag(c, k);
     }
     if (type == 0)
-        c.p.LongueurAttache = AttacheDessinee(c, Segments(c, c.t.AHHampe[0]));
+        c.p.LongueurAttache = AttacheDessinee(c);
     if (texteDansLaLigne) {
         c.p.AngleHampe[0] = AngleDegres(c, curseur, q);
         c.p.LongueurHampe[0] =

@@ -6,6 +6,7 @@
 #include "Source/Utilitaires.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -295,9 +296,44 @@ ai::Err RecuperationTraces(Contexte& c, ai::HitRef hit, const ai::ToolMessage& m
         std::find(t.AHHampe, t.AHHampe + n, hampes[static_cast<std::size_t>(k)]) - t.AHHampe);
     LitBout(c);
     LitGeometrie(c);
+    // A frame made here is drawn at once around the text, with the label's
+    // own attach; the drag goes on with the panel's.
+    if (t.AHOvrette && SegmentsDuChemin(c, t.AHOvrette).empty()) {
+        const double attache = c.p.LongueurAttache;
+        if (c.p.TypeHampes == 0)
+            c.p.LongueurAttache = AttacheDessinee(c);
+        MetEpaisseurs(c);
+        TraceTexteEtOvrette(c, 0);
+        c.p.LongueurAttache = attache;
+    }
     c.g.ModifierTraces = true;
     c.g.PointesMultiplesTerminees = true;
     return p ? p : e;
+}
+
+std::vector<ai::PathSegment> SegmentsDuChemin(const Contexte& c, ai::ArtHandle chemin) {
+    ai::int16 n = 0;
+    if (c.s.sAIPath->GetPathSegmentCount(chemin, &n) != ai::kNoErr || n <= 0)
+        return {};
+    std::vector<ai::PathSegment> segments(static_cast<std::size_t>(n));
+    if (c.s.sAIPath->GetPathSegments(chemin, 0, n, segments.data()) != ai::kNoErr)
+        return {};
+    return segments;
+}
+
+double AttacheDessinee(const Contexte& c) {
+    const std::vector<ai::PathSegment> hampe0 = SegmentsDuChemin(c, c.t.AHHampe[0]);
+    if (hampe0.size() >= 3) {
+        const double ecart = hampe0[2].p.h - hampe0[1].p.h;
+        const ai::Real a = c.p.AngleHampe[0];
+        return a > 90 && a < 270 ? -ecart : ecart;
+    }
+    // Two points: a vertical leader has no attach; along a horizontal one the
+    // attach continues the leader and cannot be told from it.
+    if (hampe0.size() == 2 &&
+        std::abs(hampe0[1].p.v - hampe0[0].p.v) > std::abs(hampe0[1].p.h - hampe0[0].p.h))
+        return 0;
+    return c.p.LongueurAttache;
 }
 
 void ActualiseTag(const Contexte& c, int i) {

@@ -3,9 +3,9 @@
 // drives it: the tool chosen, fields typed into, buttons clicked, labels
 // drawn with the mouse; and what the panel and the document then show.
 
-#include "platform/document/Dump.h"
 #include "platform/toolkit/ToolkitModel.h"
 #include "tests/plugin/entree_banc.h"
+#include "tests/support/LabelsDuDocument.h"
 
 #include <nlohmann/json.hpp>
 
@@ -47,15 +47,7 @@ protected:
     }
 
     // The labels in the document, front to back, as the document dump shows them.
-    nlohmann::json Labels() {
-        const nlohmann::json doc = platform::dumpDocument(hote.document());
-        nlohmann::json labels = nlohmann::json::array();
-        for (const nlohmann::json& calque : doc["layers"])
-            for (const nlohmann::json& art : calque["art"])
-                if (art["type"] == "group")
-                    labels.push_back(art);
-        return labels;
-    }
+    nlohmann::json Labels() { return LabelsDuDocument(hote.document()); }
 
     // The first art under `racine` (itself included) that `choisi` accepts; null when none.
     static nlohmann::json Cherche(const nlohmann::json& racine,

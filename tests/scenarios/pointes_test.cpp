@@ -275,3 +275,26 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.nom); });
 
 } // namespace
+
+// A frame the panel asks for, added by a press on a frameless label, is
+// drawn at once around the label's text: no empty frame is left behind.
+class CadreAjoute : public BancPointes, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(CadreAjoute, EstTraceAutourDuTexte) {
+    Demarre();
+    Joue(kOutil + "cliquer " + GetParam() + "\ncliquer PANOvrSans\n" +
+         Ovrette({{100, 100}}, {200, 200}) + "cliquer PANOvrCercle\n");
+    Modifie({100, 100}, 0.3f, std::nullopt);
+    const nlohmann::json label = Labels().at(0);
+    const std::vector<ai::RealPoint> cadre = Ancres(Partie(label, "Ovrette"));
+    ASSERT_EQ(cadre.size(), 4u);
+    // The ellipse's left, top, right and bottom points, around the text.
+    const nlohmann::json bornes = Texte(label)["bounds"];
+    EXPECT_LT(cadre[0].h, bornes[0].get<float>());
+    EXPECT_GT(cadre[1].v, bornes[1].get<float>());
+    EXPECT_GT(cadre[2].h, bornes[2].get<float>());
+    EXPECT_LT(cadre[3].v, bornes[3].get<float>());
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenarios, CadreAjoute,
+                         ::testing::Values(kObliques, kHorizontales, kVerticales));

@@ -4,16 +4,16 @@
 // them in the saved file.
 
 #include "Source/OvrettesPlugin.h"
-#include "platform/document/Dump.h"
+#include "platform/core/TemporaryFolder.h"
 #include "platform/host/Host.h"
 #include "platform/script/ScriptPlayer.h"
+#include "tests/support/LabelsDuDocument.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -24,16 +24,6 @@
 
 class BancScenario : public ::testing::Test {
 protected:
-    BancScenario() {
-        char modele[] = "/tmp/ovrettes-scenario-XXXXXX";
-        dossier_ = mkdtemp(modele);
-    }
-    ~BancScenario() override {
-        hote_.reset();
-        std::error_code ignore;
-        std::filesystem::remove_all(dossier_, ignore);
-    }
-
     // Starts the plug-in over a preference file holding `prefs` (JSON text;
     // empty: none, a first run).
     void Demarre(const std::string& prefs = "") {
@@ -61,21 +51,13 @@ protected:
 
     // Plays `texte` as a script of the test's folder; each line must succeed.
     void Joue(const std::string& texte) {
-        platform::ScriptPlayer joueur(*hote_,
-                                      platform::scriptFromText("scenario.ovr", texte, dossier_));
+        platform::ScriptPlayer joueur(
+            *hote_, platform::scriptFromText("scenario.ovr", texte, dossier_.path()));
         EXPECT_TRUE(joueur.play()) << joueur.failureText();
     }
 
     // The labels of every layer, front to back, as the document dump shows them.
-    nlohmann::json Labels() const {
-        const nlohmann::json dump = platform::dumpDocument(hote_->document());
-        nlohmann::json labels = nlohmann::json::array();
-        for (const nlohmann::json& calque : dump["layers"])
-            for (const nlohmann::json& art : calque["art"])
-                if (art["type"] == "group")
-                    labels.push_back(art);
-        return labels;
-    }
+    nlohmann::json Labels() const { return LabelsDuDocument(hote_->document()); }
 
     // The part of a label named `nom` ("Hampes", "Pointes", "Ovrette"); null when none.
     static nlohmann::json Partie(const nlohmann::json& label, const std::string& nom) {
@@ -99,11 +81,11 @@ protected:
     }
 
     platform::Host& Hote() { return *hote_; }
-    const std::filesystem::path& Dossier() const { return dossier_; }
+    const std::filesystem::path& Dossier() const { return dossier_.path(); }
     std::string Erreurs() const { return erreurs_.str(); }
 
 private:
-    std::filesystem::path dossier_;
+    platform::TemporaryFolder dossier_{"ovr-scenario"}; // declared first: outlives the host
     std::ostringstream erreurs_;
     std::unique_ptr<platform::Host> hote_;
 };
