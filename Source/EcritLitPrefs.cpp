@@ -3,10 +3,12 @@
 #include "Source/Chaines.h"
 #include "Source/Contexte.h"
 #include "Source/Couleurs.h"
+#include "Source/EditeurFormes.h"
 #include "Source/OvrettesPointes.h"
 
 #include <initializer_list>
 #include <iterator>
+#include <span>
 #include <string>
 #include <type_traits>
 
@@ -186,7 +188,7 @@ JeuPoints PointsArrondi(Parametres& p) {
 // Visits the stored points of a shape of `nombre` points in storage order:
 // by blocks of ten indices (the second only from ten points on), in each the
 // anchors, then the In handles, then the Out handles, each point's two
-// coordinates together.
+// coordinates together; `f` gets the key, the coordinate and the point's index.
 template <class F> void ParcourtPoints(const JeuPoints& jeu, ai::int32 nombre, F&& f) {
     const int fin = nombre >= 10 ? 20 : 10;
     for (int debut = 0; debut < fin; debut += 10)
@@ -216,32 +218,14 @@ void EcritPoints(Contexte& ctx, const JeuPoints& jeu, ai::int32 nombre) {
     });
 }
 
-struct PointUsine {
-    ai::Real x, y, inH, inV, outH, outV;
-};
-
-void FixePoints(const JeuPoints& jeu, const PointUsine* points, int nombre) {
-    for (int i = 0; i < nombre; ++i) {
-        const ai::Real valeurs[6] = {points[i].x,   points[i].y,    points[i].inH,
-                                     points[i].inV, points[i].outH, points[i].outV};
+void FixePoints(const JeuPoints& jeu, std::span<const PointPredefini> points) {
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const PointPredefini& q = points[i];
+        const ai::Real valeurs[6] = {q.x, q.y, q.inH, q.inV, q.outH, q.outV};
         for (int c = 0; c < 6; ++c)
             jeu.tableaux[c][i] = valeurs[c];
     }
 }
-
-constexpr PointUsine kFlecheUsine[] = {
-    {0, 0, 0, 0, 0, 0},
-    {11, -4.5f, 14.6f, -5.8f, 11, -4.5f},
-    {13, -2, 10.7f, -1.4f, 15.25f, -2.55f},
-    {2, 0, 2, 0, 2, 0},
-    {13, 2, 15.25f, 2.55f, 10.7f, 1.4f},
-    {11, 4.5f, 11, 4.5f, 14.6f, 5.8f},
-};
-
-constexpr PointUsine kArrondiUsine[] = {
-    {12, 0, 12, 0, 12, 0},
-    {0, 12, 0, 12, 0, 12},
-};
 
 // A stored point count below 2 describes no shape: it is taken as no count at
 // all, so that the factory shape is written and used. One beyond what the
@@ -465,9 +449,9 @@ void EcritPrefsCouleurs(Contexte& ctx) {
 
 void EcritFlecheEditDefaut(Contexte& ctx) {
     Parametres& p = ctx.p;
-    FixePoints(PointsFlecheEdit(p), kFlecheUsine, std::size(kFlecheUsine));
-    Fixe(ctx, "NbPtsFlEdit", p.NbPtsFlecheEditDefaut,
-         static_cast<ai::int32>(std::size(kFlecheUsine)));
+    const std::span<const PointPredefini> usine = FlecheUsine().points;
+    FixePoints(PointsFlecheEdit(p), usine);
+    Fixe(ctx, "NbPtsFlEdit", p.NbPtsFlecheEditDefaut, static_cast<ai::int32>(usine.size()));
     Fixe(ctx, "FouOEdit", p.FlagFlecheEditableFermee, true);
     Fixe(ctx, "CouPEdit", p.FlagFlecheEditableCreuse, false);
     Fixe(ctx, "SymetriEdit", p.SymetriEditeur, false);
@@ -478,9 +462,9 @@ void EcritFlecheEditDefaut(Contexte& ctx) {
 
 void EcritArrondiDefaut(Contexte& ctx) {
     Parametres& p = ctx.p;
-    FixePoints(PointsArrondi(p), kArrondiUsine, std::size(kArrondiUsine));
-    Fixe(ctx, "NbPtsArrondi", p.NbPtsArrondiDefaut,
-         static_cast<ai::int32>(std::size(kArrondiUsine)));
+    const std::span<const PointPredefini> usine = CoinUsine().points;
+    FixePoints(PointsArrondi(p), usine);
+    Fixe(ctx, "NbPtsArrondi", p.NbPtsArrondiDefaut, static_cast<ai::int32>(usine.size()));
     Fixe(ctx, "SymetrieArrondiEdit", p.SymetriEditeurArrondi, false);
     Fixe(ctx, "CoinHG", p.CoinHG, true);
     Fixe(ctx, "CoinBG", p.CoinBG, true);

@@ -386,6 +386,14 @@ const DescriptionEditeur kDescriptionForme = {
     .champs = {kChampsForme, &ChampTable::provisoire},
 };
 
+const FormePredefinie& FlecheUsine() {
+    return kFleches[4];
+}
+
+const FormePredefinie& CoinUsine() {
+    return kCoins[0];
+}
+
 Edition EditionFleche(Contexte& c) {
     Parametres& p = c.p;
     CanevasFleche& f = c.editeurs.fleche;

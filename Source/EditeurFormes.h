@@ -109,6 +109,10 @@ extern const DescriptionEditeur kDescriptionForme;
 Edition EditionFleche(Contexte& c);
 Edition EditionForme(Contexte& c);
 
+// The factory shapes of the settings: predefined arrowhead 5 and corner 1.
+const FormePredefinie& FlecheUsine();
+const FormePredefinie& CoinUsine();
+
 // --- Geometry ---------------------------------------------------------------
 
 // The working count held within 2 … 20 (a corrupt count never indexes past the arrays).

@@ -228,7 +228,7 @@ protected:
 // some. Both editors start on their factory shape.
 TEST_F(PrefsEditeurs, UnePreferenceAbimeeDonneLaFormeDUsine) {
     const CasPrefs cas[] = {
-        {R"("NbPtsFlEdit": 25, "NbPtsArrondi": 21)", "counts past 20"},
+        {R"("NbPtsFlEdit": 25, "NbPtsArrondi": 21)", "counts past 20, their points missing"},
         {R"("NbPtsFlEdit": 1, "NbPtsArrondi": 0)", "counts below 2"},
         {R"("NbPtsFlEdit": -4, "NbPtsArrondi": -2147483648)", "negative counts"},
         {R"("NbPtsFlEdit": 3, "PtFlEditX0": 6.0, "PtFlEditY0": 6.0,
