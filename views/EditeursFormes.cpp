@@ -36,7 +36,8 @@ void Ligne(ui::BezierPath& chemin, ui::Point a, ui::Point b) {
     chemin.lineTo(b);
 }
 
-// Grid lines every `pas` pixels from 30, `lignesX` columns and `lignesY` rows.
+// The grid when it is shown: lines every step from 30, over 400 pixels across
+// and `hautGrille` up.
 void Grille(const Edition& e, ui::Drawing& drawing, double hautGrille) {
     if (!e.grilleAffichee || e.pas <= 0)
         return;
