@@ -78,6 +78,7 @@ struct CasCles {
     const Editeur* editeur;
     const char* predefinie;
     int insertions; // pen insertions on the first curve after it
+    int nombre;     // the count then
     int blocs;
     std::vector<std::string> tete;
 };
@@ -109,16 +110,18 @@ TEST_F(OKEditeurs, StockeSesClesDansLOrdre) {
     const std::vector<std::string> teteForme = {
         "NbPtsArrondi", "SymetrieArrondiEdit", "CoinHG", "CoinBG", "CoinBD", "CoinHD"};
     const CasCles cas[] = {
-        {&kFleche, "predefinieSix", 0, 2, teteFleche},  // 12 points
-        {&kFleche, "predefinieDeux", 0, 2, teteFleche}, // 10 points
-        {&kFleche, "predefinieUn", 3, 1, teteFleche},   // 9 points
-        {&kForme, "predefinieCinq", 0, 1, teteForme},   // 9 points
-        {&kForme, "predefinieTrois", 3, 2, teteForme},  // 10 points
+        {&kFleche, "predefinieSix", 0, 12, 2, teteFleche},
+        {&kFleche, "predefinieDeux", 0, 10, 2, teteFleche},
+        {&kFleche, "predefinieUn", 3, 9, 1, teteFleche},
+        {&kForme, "predefinieCinq", 0, 9, 1, teteForme},
+        {&kForme, "predefinieTrois", 3, 10, 2, teteForme},
+        {&kForme, "predefinieSix", 3, 12, 2, teteForme},
     };
     for (const CasCles& k : cas) {
         Ouvre(*k.editeur);
         ClicEd(k.predefinie);
         Insere(k.insertions);
+        ASSERT_EQ(N(), k.nombre) << k.predefinie;
         PrefsEspion espion(*Ctx().s.sAIPreference);
         const ai::PreferenceSuite* vraie = Ctx().s.sAIPreference;
         Ctx().s.sAIPreference = &espion;
