@@ -13,7 +13,7 @@
 #include <cstdio>
 #include <set>
 #include <sstream>
-#include <unordered_set>
+#include <unordered_map>
 
 namespace platform {
 
@@ -170,10 +170,10 @@ public:
             }
         }
 
-        if (!only_.empty())
+        if (!chain_.empty())
             fitPage(root);
-        pugi::xml_node view = only_.empty() ? namedView(root) : pugi::xml_node();
-        if (only_.empty()) {
+        pugi::xml_node view = chain_.empty() ? namedView(root) : pugi::xml_node();
+        if (chain_.empty()) {
             pugi::xml_node metadata = root.append_child("metadata");
             setPathStyle(metadata.append_child("ovr:current-path-style"), doc_.currentPathStyle());
         }
@@ -198,7 +198,7 @@ public:
         }
         for (std::size_t i = count; i-- > 0;) {
             const Layer& l = doc_.layerAt(i);
-            if (!only_.empty() && !only_.count(l.group))
+            if (!chain_.empty() && !chain_.count(l.group))
                 continue;
             if (view && l.id == doc_.currentLayer()) {
                 view.remove_attribute("inkscape:current-layer");
@@ -234,18 +234,11 @@ private:
         n.append_child(pugi::node_pcdata).set_value(("\n" + std::string(2 * depth, ' ')).c_str());
     }
 
-    // The art, what holds it and what it holds.
+    // The art and what holds it: each group around it leads to one child.
     void keepOnly(ArtId id) {
-        for (ArtId up = doc_.art(id).parent; up != ArtId::None; up = doc_.art(up).parent)
-            only_.insert(up);
-        std::vector<ArtId> pending{id};
-        while (!pending.empty()) {
-            const ArtId next = pending.back();
-            pending.pop_back();
-            only_.insert(next);
-            for (ArtId c = doc_.art(next).firstChild; c != ArtId::None; c = doc_.art(c).next)
-                pending.push_back(c);
-        }
+        for (ArtId child = id, up = doc_.art(id).parent; up != ArtId::None;
+             child = up, up = doc_.art(up).parent)
+            chain_[up] = child;
     }
 
     // The page's user space spread exactly over the viewport a renderer is
@@ -339,10 +332,12 @@ private:
 
     // `place`: from the user units of `parent`'s content to document points.
     void children(pugi::xml_node parent, ArtId id, const Matrix& place) {
-        std::vector<ArtId> kids = doc_.children(id);
-        for (auto it = kids.rbegin(); it != kids.rend(); ++it)
-            if (only_.empty() || only_.count(*it))
-                art(parent, *it, place);
+        if (auto one = chain_.find(id); one != chain_.end()) {
+            art(parent, one->second, place);
+            return;
+        }
+        for (ArtId kid = doc_.art(id).lastChild; kid != ArtId::None; kid = doc_.art(kid).prior)
+            art(parent, kid, place);
     }
 
     bool unchanged(const Art& a) const {
@@ -544,7 +539,8 @@ private:
     const FontCatalog& fonts_;
     Matrix flip_;
     std::vector<const std::string*> fragments_;
-    std::unordered_set<ArtId> only_;
+    // Writing one art alone: the child each group around it leads to.
+    std::unordered_map<ArtId, ArtId> chain_;
 };
 
 } // namespace
