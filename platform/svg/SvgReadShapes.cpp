@@ -184,8 +184,9 @@ std::optional<ai::RealRect> Reader::drawnBounds(pugi::xml_node n, const Matrix& 
 ArtId Reader::makePath(ArtId parent, std::vector<ai::PathSegment> segments, bool closed,
                        const ai::PathStyle& ps) {
     const ArtId p = doc_.newArt(ai::ArtType::Path, ai::PaintOrder::InsideOnTop, parent);
-    doc_.setSegments(p, std::move(segments));
+    // Closed while still empty: the hit-test index takes the segments once.
     doc_.setClosed(p, closed);
+    doc_.setSegments(p, std::move(segments));
     doc_.setPathStyle(p, ps);
     return p;
 }
