@@ -49,6 +49,7 @@ struct PathStyleSuite {
 
     // Path art only (kWrongTypeErr otherwise).
     virtual Err GetPathStyle(ArtHandle art, PathStyle* style) const = 0;
+    // kBadParameterErr for a NaN or infinite width, miter limit or dash.
     virtual Err SetPathStyle(ArtHandle art, const PathStyle& style) const = 0;
     // The style the host gives new paths (black stroke 1 pt, white fill on a new document).
     virtual Err GetCurrentPathStyle(PathStyle* style) const = 0;

@@ -28,7 +28,8 @@ struct PathSuite {
     // Fails with kBadParameterErr for a negative count.
     virtual Err SetPathSegmentCount(ArtHandle path, int16 count) const = 0;
     // Reads or writes `count` segments from index `first`; fails with
-    // kBadParameterErr, copying nothing, when the range leaves the path.
+    // kBadParameterErr, copying nothing, when the range leaves the path or a
+    // point written is NaN or infinite.
     virtual Err GetPathSegments(ArtHandle path, int16 first, int16 count,
                                 PathSegment* segments) const = 0;
     virtual Err SetPathSegments(ArtHandle path, int16 first, int16 count,

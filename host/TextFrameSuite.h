@@ -14,7 +14,8 @@ struct TextFrameSuite {
     static constexpr int32 kVersion = 1003;
 
     // New empty point text with its anchor at `anchor` (see ArtSuite::NewArt for
-    // order and prep, and its failures).
+    // order and prep, and its failures); kBadParameterErr for a NaN or
+    // infinite anchor.
     virtual Err NewPointText(PaintOrder order, ArtHandle prep, TextOrientation orientation,
                              const RealPoint& anchor, ArtHandle* text) const = 0;
     // The whole text of the frame as a range of the text engine (release it

@@ -15,6 +15,8 @@ struct TransformArtSuite {
 
     // Applies `matrix` to the art (and everything inside a group or text's anchor).
     // Stroke widths are multiplied by `lineScale` only when kScaleLines is in flags.
+    // Fails with kBadParameterErr, changing nothing, when a point or a width
+    // would become NaN or leave the single precision.
     virtual Err TransformArt(ArtHandle art, const RealMatrix& matrix, Real lineScale,
                              int32 flags) const = 0;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 namespace platform::bezier {
 
@@ -37,6 +38,11 @@ ai::RealPoint toPoint(Vec p) {
 }
 Cubic toCubic(const ai::RealBezier& b) {
     return {toVec(b.p0), toVec(b.p1), toVec(b.p2), toVec(b.p3)};
+}
+// The subdivisions below end on flatness, which NaN never reaches.
+bool finite(const Cubic& c) {
+    return std::all_of(c.begin(), c.end(),
+                       [](Vec v) { return std::isfinite(v.h) && std::isfinite(v.v); });
 }
 ai::RealBezier toBezier(const Cubic& c) {
     return {toPoint(c[0]), toPoint(c[1]), toPoint(c[2]), toPoint(c[3])};
@@ -148,7 +154,8 @@ void divide(const ai::RealBezier& b, double t, ai::RealBezier* before, ai::RealB
 }
 
 double length(const ai::RealBezier& b) {
-    return lengthOf(toCubic(b), 0);
+    const Cubic c = toCubic(b);
+    return finite(c) ? lengthOf(c, 0) : std::numeric_limits<double>::quiet_NaN();
 }
 
 ai::RealRect bounds(const ai::RealBezier& b) {
@@ -165,6 +172,8 @@ Nearest nearest(const ai::RealBezier& b, ai::RealPoint point, double within) {
     const Cubic whole = toCubic(b);
     const Vec p = toVec(point);
     Nearest best;
+    if (!finite(whole) || !std::isfinite(p.h) || !std::isfinite(p.v))
+        return best;
     double limit = within;
     auto consider = [&](double t) {
         t = std::clamp(t, 0.0, 1.0);

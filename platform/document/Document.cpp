@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <limits>
+#include <optional>
 #include <utility>
 
 namespace platform {
@@ -51,9 +53,34 @@ void unite(std::optional<ai::RealRect>& into, const ai::RealRect& r) {
     into->top = std::max(into->top, r.top);
 }
 
-ai::RealPoint apply(const ai::RealMatrix& m, ai::RealPoint p) {
-    return {static_cast<ai::Real>(double(m.a) * p.h + double(m.c) * p.v + m.tx),
-            static_cast<ai::Real>(double(m.b) * p.h + double(m.d) * p.v + m.ty)};
+// NaN and infinity never enter the document: nothing could be drawn, saved
+// or hit-tested from them.
+bool finite(ai::RealPoint p) {
+    return std::isfinite(p.h) && std::isfinite(p.v);
+}
+bool finite(const ai::PathSegment& s) {
+    return finite(s.p) && finite(s.in) && finite(s.out);
+}
+bool finite(const ai::PathStyle& s) {
+    const ai::DashStyle& dash = s.stroke.dash;
+    return std::isfinite(s.stroke.width) && std::isfinite(s.stroke.miterLimit) &&
+           std::isfinite(dash.offset) &&
+           std::all_of(std::begin(dash.array), std::end(dash.array),
+                       [](ai::Real r) { return std::isfinite(r); });
+}
+void requireFinite(bool finite) {
+    if (!finite)
+        fail(ai::kBadParameterErr);
+}
+
+// The transformed point, or nothing when it leaves the single precision.
+std::optional<ai::RealPoint> apply(const ai::RealMatrix& m, ai::RealPoint p) {
+    constexpr double kMax = std::numeric_limits<ai::Real>::max();
+    const double h = double(m.a) * p.h + double(m.c) * p.v + m.tx;
+    const double v = double(m.b) * p.h + double(m.d) * p.v + m.ty;
+    if (!(std::abs(h) <= kMax && std::abs(v) <= kMax))
+        return std::nullopt;
+    return ai::RealPoint{static_cast<ai::Real>(h), static_cast<ai::Real>(v)};
 }
 
 // The box around every anchor and control point: fills lie inside it.
@@ -311,6 +338,7 @@ ArtId Document::newArt(ai::ArtType type, ai::PaintOrder order, ArtId prep) {
 }
 
 ArtId Document::newText(ai::PaintOrder order, ArtId prep, ai::RealPoint anchor) {
+    requireFinite(finite(anchor));
     ArtId id = newArt(ai::ArtType::Text, order, prep);
     setTextAnchor(id, anchor);
     return id;
@@ -519,6 +547,8 @@ const PathData& Document::path(ArtId id) const {
 void Document::setSegments(ArtId id, std::vector<ai::PathSegment> segments) {
     if (segments.size() > kMaxSegments)
         fail(ai::kBadParameterErr);
+    requireFinite(std::all_of(segments.begin(), segments.end(),
+                              [](const ai::PathSegment& s) { return finite(s); }));
     editPath(id).path.segments = std::move(segments);
     reindex(id);
     changed();
@@ -531,6 +561,7 @@ void Document::setClosed(ArtId id, bool closed) {
 }
 
 void Document::setPathStyle(ArtId id, const ai::PathStyle& style) {
+    requireFinite(finite(style));
     editPath(id).path.style = style;
     changed();
 }
@@ -553,6 +584,7 @@ ai::RealBezier Document::curve(ArtId id, int segment) const {
 }
 
 void Document::setCurrentPathStyle(const ai::PathStyle& style) {
+    requireFinite(finite(style));
     data_.currentPathStyle = style;
     changed();
 }
@@ -585,6 +617,7 @@ void Document::setParaStyle(ArtId id, const ParaStyle& style) {
 }
 
 void Document::setTextAnchor(ArtId id, ai::RealPoint anchor) {
+    requireFinite(finite(anchor));
     editText(id).text.anchor = anchor;
     reindex(id);
     changed();
@@ -595,19 +628,49 @@ void Document::setTextAnchor(ArtId id, ai::RealPoint anchor) {
 void Document::transform(ArtId id, const ai::RealMatrix& m, ai::Real lineScale, ai::int32 flags) {
     const bool objects = (flags & ai::kTransformObjects) != 0;
     const bool lines = (flags & ai::kScaleLines) != 0;
-    for (ArtId a : subtree(id)) {
+    // Everything is computed before anything changes: a transform that would
+    // leave the single precision anywhere changes nothing.
+    std::vector<ai::RealPoint> moved;
+    std::vector<ai::Real> widths;
+    const std::vector<ArtId> arts = subtree(id);
+    auto move = [&](ai::RealPoint p) {
+        std::optional<ai::RealPoint> q = apply(m, p);
+        requireFinite(q.has_value());
+        moved.push_back(*q);
+    };
+    for (ArtId a : arts) {
+        const Art& node = art(a);
+        if (node.type == ai::ArtType::Path) {
+            if (objects)
+                for (const ai::PathSegment& s : node.path.segments) {
+                    move(s.p);
+                    move(s.in);
+                    move(s.out);
+                }
+            if (lines) {
+                const double width = double(node.path.style.stroke.width) * lineScale;
+                requireFinite(std::abs(width) <= std::numeric_limits<ai::Real>::max());
+                widths.push_back(static_cast<ai::Real>(width));
+            }
+        } else if (node.type == ai::ArtType::Text && objects) {
+            move(node.text.anchor);
+        }
+    }
+    auto nextPoint = moved.begin();
+    auto nextWidth = widths.begin();
+    for (ArtId a : arts) {
         Art& node = change(a);
         if (node.type == ai::ArtType::Path) {
             if (objects)
                 for (ai::PathSegment& s : node.path.segments) {
-                    s.p = apply(m, s.p);
-                    s.in = apply(m, s.in);
-                    s.out = apply(m, s.out);
+                    s.p = *nextPoint++;
+                    s.in = *nextPoint++;
+                    s.out = *nextPoint++;
                 }
             if (lines)
-                node.path.style.stroke.width *= lineScale;
+                node.path.style.stroke.width = *nextWidth++;
         } else if (node.type == ai::ArtType::Text && objects) {
-            node.text.anchor = apply(m, node.text.anchor);
+            node.text.anchor = *nextPoint++;
         }
         reindex(a);
     }

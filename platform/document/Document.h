@@ -252,7 +252,9 @@ public:
     // The bits of `mask` take those of `flags`.
     void setUserAttr(ArtId id, ai::int32 mask, ai::int32 flags);
 
-    // Paths (kWrongTypeErr for other art).
+    // Paths (kWrongTypeErr for other art). Here and for text anchors and
+    // transforms, a NaN or infinite value is refused with kBadParameterErr
+    // and changes nothing.
     const PathData& path(ArtId id) const;
     void setSegments(ArtId id, std::vector<ai::PathSegment> segments);
     void setClosed(ArtId id, bool closed);

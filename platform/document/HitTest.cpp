@@ -97,7 +97,8 @@ HitResult Document::hitTest(ArtId scope, ai::RealPoint point, double tolerance,
         art(scope);
     HitResult none;
     none.point = point;
-    if (!(tolerance >= 0) || !std::isfinite(point.h) || !std::isfinite(point.v))
+    if (!(tolerance >= 0) || !std::isfinite(tolerance) || !std::isfinite(point.h) ||
+        !std::isfinite(point.v))
         return none;
 
     std::unordered_map<ArtId, bool> usable;

@@ -232,9 +232,11 @@ ai::Err Host::send(ai::PluginRef plugin, const char* caller, const char* selecto
 }
 
 ai::Err Host::toolEvent(const char* selector, ai::RealPoint cursor, ai::int32 modifiers) {
+    ai::Err e = impl_->tools.send(selector, cursor, modifiers, impl_->clock->now());
+    if (e == ai::kBadParameterErr)
+        return e; // a cursor the tool was not sent
     impl_->lastCursor = cursor;
     impl_->lastModifiers = modifiers;
-    ai::Err e = impl_->tools.send(selector, cursor, modifiers, impl_->clock->now());
     impl_->toolkit.processEvents();
     return e;
 }

@@ -67,7 +67,8 @@ public:
     ai::Err send(ai::PluginRef plugin, const char* caller, const char* selector, void* message);
 
     // --- What a user does.
-    // Sends a tool message to the current tool at `cursor` (document points).
+    // Sends a tool message to the current tool at `cursor` (document points);
+    // kBadParameterErr, sending nothing, for a NaN or infinite cursor.
     ai::Err toolEvent(const char* selector, ai::RealPoint cursor, ai::int32 modifiers);
     ai::Err selectTool(const std::string& title);
     ai::Err chooseMenu(const std::string& text);

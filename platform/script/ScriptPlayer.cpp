@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstdio>
 #include <initializer_list>
+#include <limits>
 #include <string_view>
 
 namespace platform {
@@ -107,10 +108,14 @@ public:
             fail(std::string(what) + ": " + quote(token->text) + " is not a whole number");
         return static_cast<int>(value);
     }
-    ai::RealPoint point() {
-        const double h = number("X");
-        const double v = number("Y");
-        return {static_cast<ai::Real>(h), static_cast<ai::Real>(v)};
+    ai::RealPoint point() { return {coordinate("X"), coordinate("Y")}; }
+    // Document coordinates are single precision.
+    ai::Real coordinate(const char* what) {
+        const Token* token = peek();
+        const double value = number(what);
+        if (!(std::abs(value) <= std::numeric_limits<ai::Real>::max()))
+            fail(std::string(what) + ": " + quote(token->text) + " is out of range");
+        return static_cast<ai::Real>(value);
     }
     // One of the bare words of `choices`, by its index.
     std::size_t choice(const char* what, std::initializer_list<std::string_view> choices) {

@@ -4,6 +4,7 @@
 #include "platform/core/SuiteCall.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace platform {
@@ -101,6 +102,9 @@ ai::Err ToolService::select(ai::ToolHandle tool) {
 
 ai::Err ToolService::send(const char* selector, const ai::RealPoint& cursor, ai::int32 modifiers,
                           double time) {
+    // Art made from such a cursor could be neither drawn nor hit-tested.
+    if (!std::isfinite(cursor.h) || !std::isfinite(cursor.v))
+        return ai::kBadParameterErr;
     const Tool* t = tools_.find(current_);
     if (t && std::strcmp(selector, ai::kSelectorAITrackToolCursor) == 0 &&
         !(t->record.options & ai::kToolWantsToTrackCursorOption))

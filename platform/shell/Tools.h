@@ -53,6 +53,7 @@ public:
     // A tool message ("AI Mouse Down", "AI Edit Options" …) to the current
     // tool when it is a plug-in's; "AI Track Cursor" only to a tool that asked
     // for it. Returns the plug-in's result, else kNoErr.
+    // A NaN or infinite cursor is not sent (kBadParameterErr).
     ai::Err send(const char* selector, const ai::RealPoint& cursor, ai::int32 modifiers,
                  double time);
 

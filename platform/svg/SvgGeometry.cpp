@@ -153,6 +153,11 @@ void arcTo(Builder& b, Vec2 from, double rx, double ry, double rotation, bool la
            Vec2 to) {
     if (near(from, to))
         return;
+    if (!std::isfinite(rotation) || !std::isfinite(from.x) || !std::isfinite(from.y) ||
+        !std::isfinite(to.x) || !std::isfinite(to.y)) {
+        b.lineTo(from, to);
+        return;
+    }
     rx = std::abs(rx);
     ry = std::abs(ry);
     if (rx == 0 || ry == 0 || !std::isfinite(rx) || !std::isfinite(ry)) {
@@ -184,6 +189,11 @@ void arcTo(Builder& b, Vec2 from, double rx, double ry, double rotation, bool la
         extent -= 2 * std::numbers::pi;
     else if (sweep && extent < 0)
         extent += 2 * std::numbers::pi;
+    // Radii too large to square leave no angle to cut into pieces.
+    if (!std::isfinite(start) || !std::isfinite(extent)) {
+        b.lineTo(from, to);
+        return;
+    }
 
     auto onEllipse = [&](double ux, double uy) {
         return Vec2{cosPhi * rx * ux - sinPhi * ry * uy + centre.x,

@@ -133,6 +133,12 @@ void Reader::savedOverprint(pugi::xml_node n, const Scope& scope, ai::PathStyle&
     }
 }
 
+void Reader::savedStrokeWidth(pugi::xml_node n, const Scope& scope, ai::PathStyle& ps) const {
+    if (std::optional<std::string> w = ovr(n, scope, "stroke-width"))
+        if (std::optional<ai::Real> v = parseReal(*w); v && *v < 0 && ps.stroke.width == 0)
+            ps.stroke.width = *v;
+}
+
 void Reader::savedText(pugi::xml_node n, const Scope& scope, const Context& ctx, double spacing,
                        double size, const std::optional<Rgb>& fill, TextData& t) const {
     const std::string xText = value(n, "x"), yText = value(n, "y");

@@ -257,15 +257,24 @@ ai::PathStyle Reader::pathStyle(pugi::xml_node n, const Scope& scope, const Styl
     paint(s.stroke, "stroke", ps.strokePaint, ps.stroke.color);
     savedOverprint(n, scope, ps);
     ps.evenodd = s.evenOdd;
-    ps.stroke.width = static_cast<ai::Real>(s.strokeWidth * scale);
+    // A value beyond the single precision is ignored, as SVG ignores a
+    // malformed one: the initial value stands.
+    auto real = [&](double v, ai::Real initial) {
+        std::optional<ai::Real> r = toReal(v);
+        if (!r)
+            notes_.add("ignored stroke values out of range");
+        return r.value_or(initial);
+    };
+    ps.stroke.width = real(s.strokeWidth * scale, 1);
     ps.stroke.cap = s.cap;
     ps.stroke.join = s.join;
-    ps.stroke.miterLimit = static_cast<ai::Real>(s.miterLimit);
+    ps.stroke.miterLimit = real(s.miterLimit, 4);
     const std::size_t dashes = std::min<std::size_t>(s.dash.size(), 6);
     ps.stroke.dash.length = static_cast<ai::int16>(dashes);
     for (std::size_t i = 0; i < dashes; ++i)
-        ps.stroke.dash.array[i] = static_cast<ai::Real>(s.dash[i] * scale);
-    ps.stroke.dash.offset = static_cast<ai::Real>(s.dashOffset * scale);
+        ps.stroke.dash.array[i] = real(s.dash[i] * scale, 0);
+    ps.stroke.dash.offset = real(s.dashOffset * scale, 0);
+    savedStrokeWidth(n, scope, ps);
     return ps;
 }
 

@@ -95,7 +95,7 @@ void Reader::text(pugi::xml_node n, ArtId parent, const Context& ctx) {
     const Vec2 anchor = apply(ctx.ctm, {x, y});
     const double scale = lengthScale(ctx.ctm);
     const double size = s.fontSize * scale;
-    if (!finite(anchor) || !std::isfinite(static_cast<ai::Real>(size))) {
+    if (!finite(anchor) || !toReal(size)) {
         foreign(n, parent, ctx, true, "shapes with coordinates out of range");
         return;
     }
@@ -129,7 +129,7 @@ void Reader::text(pugi::xml_node n, ArtId parent, const Context& ctx) {
     t.contents = shownText;
     t.anchor = toPoint(anchor);
     t.chars.size = static_cast<ai::Real>(size);
-    t.chars.baselineShift = static_cast<ai::Real>(s.baselineShift.resolve(s.fontSize) * scale);
+    t.chars.baselineShift = toReal(s.baselineShift.resolve(s.fontSize) * scale).value_or(0);
     const double spacing = s.letterSpacing.resolve(s.fontSize);
     t.chars.tracking = s.fontSize != 0 && std::isfinite(spacing / s.fontSize)
                            ? static_cast<ai::int32>(std::clamp(

@@ -100,7 +100,9 @@ Entities entitiesOf(const pugi::xml_document& xml) {
     return out;
 }
 
-std::string expanded(std::string_view v, const Entities& entities) {
+// `budget` is what entities may still add; nothing once it is spent.
+std::optional<std::string> expanded(std::string_view v, const Entities& entities,
+                                    std::size_t& budget) {
     if (v.find('&') == std::string_view::npos)
         return std::string(v);
     std::string out;
@@ -111,6 +113,9 @@ std::string expanded(std::string_view v, const Entities& entities) {
         if (it == entities.end()) {
             out += v[i];
         } else {
+            if (it->second.size() > budget)
+                return std::nullopt;
+            budget -= it->second.size();
             out += it->second;
             i = end;
         }
@@ -157,21 +162,31 @@ bool isNonRendering(std::string_view local) {
 
 } // namespace
 
-void expandEntities(pugi::xml_document& xml) {
+bool expandEntities(pugi::xml_document& xml, std::size_t limit) {
     const Entities entities = entitiesOf(xml);
     if (entities.empty())
-        return;
+        return true;
+    std::size_t budget = limit;
     std::vector<pugi::xml_node> pending{xml.document_element()};
     while (!pending.empty()) {
         pugi::xml_node n = pending.back();
         pending.pop_back();
-        for (pugi::xml_attribute a : n.attributes())
-            a.set_value(expanded(a.value(), entities).c_str());
-        if (n.type() == pugi::node_pcdata || n.type() == pugi::node_cdata)
-            n.set_value(expanded(n.value(), entities).c_str());
+        for (pugi::xml_attribute a : n.attributes()) {
+            const std::optional<std::string> v = expanded(a.value(), entities, budget);
+            if (!v)
+                return false;
+            a.set_value(v->c_str());
+        }
+        if (n.type() == pugi::node_pcdata || n.type() == pugi::node_cdata) {
+            const std::optional<std::string> v = expanded(n.value(), entities, budget);
+            if (!v)
+                return false;
+            n.set_value(v->c_str());
+        }
         for (pugi::xml_node c : n.children())
             pending.push_back(c);
     }
+    return true;
 }
 
 std::string markup(pugi::xml_node n) {
@@ -497,7 +512,11 @@ SvgOpened readSvg(std::string_view text, const std::string& fileName, const Text
                                      ", column " + std::to_string(column) + ": " +
                                      parsed.description());
     }
-    svg::expandEntities(xml);
+    const std::size_t limit =
+        std::max(svg::kMinEntityExpansion, svg::kEntityExpansionFactor * text.size());
+    if (!svg::expandEntities(xml, limit))
+        return refused(fileName, "its entities expand to more than " + std::to_string(limit) +
+                                     " bytes, far more than the file holds");
     pugi::xml_node root = xml.document_element();
     if (svg::split(root.name()).local != "svg")
         return refused(fileName, "not an SVG document: the root element is <" +

@@ -17,6 +17,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -78,9 +79,17 @@ inline ai::RealPoint toPoint(Vec2 v) {
     return {static_cast<ai::Real>(v.x), static_cast<ai::Real>(v.y)};
 }
 
+// The value in the document's single precision; nothing for NaN and beyond
+// (where a plain conversion would be undefined).
+inline std::optional<ai::Real> toReal(double x) {
+    if (!(std::abs(x) <= std::numeric_limits<ai::Real>::max()))
+        return std::nullopt;
+    return static_cast<ai::Real>(x);
+}
+
 // Finite once in the document's single precision.
 inline bool finite(Vec2 v) {
-    return std::isfinite(static_cast<ai::Real>(v.x)) && std::isfinite(static_cast<ai::Real>(v.y));
+    return toReal(v.x) && toReal(v.y);
 }
 
 ai::Color rgbColor(const Rgb& c);
@@ -159,6 +168,8 @@ private:
     void savedPaint(pugi::xml_node n, const Scope& scope, const char* which,
                     const std::optional<Rgb>& visible, bool& painted, ai::Color& color) const;
     void savedOverprint(pugi::xml_node n, const Scope& scope, ai::PathStyle& ps) const;
+    // A negative width, which the visible attribute shows as none.
+    void savedStrokeWidth(pugi::xml_node n, const Scope& scope, ai::PathStyle& ps) const;
     // What a saved file says exactly of a text, where the text still shows it.
     void savedText(pugi::xml_node n, const Scope& scope, const Context& ctx, double spacing,
                    double size, const std::optional<Rgb>& fill, TextData& t) const;
@@ -181,6 +192,12 @@ private:
 // Replaces the general entities the document type declares by their text in
 // every attribute and text of the tree (exports of some editors name the SVG
 // namespace through one), so that what is kept is written back as it reads.
-void expandEntities(pugi::xml_document& xml);
+// False, the tree half expanded, when the entities would add more than
+// `limit` bytes: one large entity referenced many times multiplies memory.
+bool expandEntities(pugi::xml_document& xml, std::size_t limit);
+// The limit is this many times the file's size, and 1 MB at least, as the
+// XML readers of browsers do.
+inline constexpr std::size_t kEntityExpansionFactor = 8;
+inline constexpr std::size_t kMinEntityExpansion = 1u << 20;
 
 } // namespace platform::svg

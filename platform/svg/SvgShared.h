@@ -28,7 +28,7 @@ std::string number(double x);
 // The shortest text that reads back as the same float, NaN and infinities
 // included.
 std::string exact(ai::Real x);
-// The whole of `text` as one number (no spaces around it).
+// The whole of `text` as one finite number (no spaces around it).
 std::optional<ai::Real> parseReal(std::string_view text);
 std::optional<double> parseDouble(std::string_view text);
 // Numbers separated by spaces; nullopt when one of them is not a number.

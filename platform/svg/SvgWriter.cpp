@@ -65,6 +65,10 @@ void setString(pugi::xml_node node, const char* visible, const char* exactCopy,
 
 // What the visible attributes round off or cannot say.
 void setExactPaint(pugi::xml_node node, const ai::PathStyle& s) {
+    // SVG has no negative width (renderers would draw 1): the visible
+    // attribute shows none.
+    if (s.stroke.width < 0)
+        set(node, "ovr:stroke-width", exact(s.stroke.width));
     set(node, "ovr:fill", colorText(s.fill.color));
     set(node, "ovr:stroke", colorText(s.stroke.color));
     set(node, "ovr:paint",
@@ -82,7 +86,7 @@ void setPathStyle(pugi::xml_node node, const ai::PathStyle& s, double scale = 1)
     set(node, "fill", paintText(s.fillPaint, s.fill.color));
     set(node, "fill-rule", s.evenodd ? "evenodd" : "nonzero");
     set(node, "stroke", paintText(s.strokePaint, s.stroke.color));
-    set(node, "stroke-width", number(s.stroke.width * scale));
+    set(node, "stroke-width", number(std::max<double>(s.stroke.width, 0) * scale));
     set(node, "stroke-linecap", capName(s.stroke.cap));
     set(node, "stroke-linejoin", lineJoinName(s.stroke.join));
     set(node, "stroke-miterlimit", number(s.stroke.miterLimit));

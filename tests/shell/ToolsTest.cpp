@@ -3,6 +3,8 @@
 #include "host/Messages.h"
 #include "platform/shell/Tools.h"
 
+#include <limits>
+
 using platform::ToolService;
 
 namespace {
@@ -160,6 +162,20 @@ TEST_F(ToolsTest, MessagesGoToTheCurrentPluginTool) {
     EXPECT_EQ(seen.cursor, (ai::RealPoint{10, 20}));
     EXPECT_EQ(seen.modifiers, ai::kModifierShift);
     EXPECT_EQ(seen.time, 1001.5);
+}
+
+// Art made at such a cursor could be neither drawn nor hit-tested.
+TEST_F(ToolsTest, ANonFiniteCursorIsNotSent) {
+    ASSERT_EQ(tools.select(addLabelTool()), ai::kNoErr);
+    sink.sent.clear();
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const ai::RealPoint cursors[] = {{inf, 0}, {0, -inf}, {nan, 1}, {1, nan}};
+    for (const ai::RealPoint& c : cursors)
+        for (const char* selector : {ai::kSelectorAIToolMouseDown, ai::kSelectorAIToolMouseDrag,
+                                     ai::kSelectorAIToolMouseUp, ai::kSelectorAITrackToolCursor})
+            EXPECT_EQ(tools.send(selector, c, 0, 0), ai::kBadParameterErr) << selector;
+    EXPECT_TRUE(sink.sent.empty());
 }
 
 TEST_F(ToolsTest, CursorTrackingOnlyReachesToolsThatAskedForIt) {

@@ -1,0 +1,162 @@
+// Values at the edges: files made to hurt the reader (values beyond the
+// single precision, NaN in the project's own attributes, arcs whose angles
+// cannot be computed, entities that multiply the file) and document values
+// SVG cannot say.
+
+#include "tests/svg/SvgTestSupport.h"
+
+#include <gmock/gmock.h>
+
+#include <cmath>
+
+namespace platform {
+namespace {
+
+using ::testing::HasSubstr;
+using testing::testFonts;
+
+constexpr const char* kOwn = " xmlns:ovr='urn:ovrettes:document:1'";
+
+bool finite(ai::RealPoint p) {
+    return std::isfinite(p.h) && std::isfinite(p.v);
+}
+
+// Every point and number the document holds is finite.
+void expectFinite(const Document& d) {
+    for (std::size_t l = 0; l < d.layerCount(); ++l)
+        for (ArtId id : d.children(d.layerAt(l).group)) {
+            std::vector<ArtId> todo{id};
+            while (!todo.empty()) {
+                const ArtId a = todo.back();
+                todo.pop_back();
+                const Art& art = d.art(a);
+                if (art.type == ai::ArtType::Group)
+                    for (ArtId c : d.children(a))
+                        todo.push_back(c);
+                if (art.type == ai::ArtType::Path) {
+                    for (const ai::PathSegment& s : art.path.segments)
+                        EXPECT_TRUE(finite(s.p) && finite(s.in) && finite(s.out));
+                    EXPECT_TRUE(std::isfinite(art.path.style.stroke.width));
+                }
+                if (art.type == ai::ArtType::Text) {
+                    EXPECT_TRUE(finite(art.text.anchor));
+                    EXPECT_TRUE(std::isfinite(art.text.para.startIndent));
+                    EXPECT_TRUE(std::isfinite(art.text.para.firstLineIndent));
+                }
+            }
+        }
+}
+
+struct HostileCase {
+    const char* name;
+    std::string svg;
+};
+
+class SvgHostile : public ::testing::TestWithParam<HostileCase> {
+protected:
+    testing::FakeMeasurer measurer;
+};
+
+TEST_P(SvgHostile, OpensWithFiniteValuesOnly) {
+    SvgOpened opened = readSvg(GetParam().svg, "hostile.svg", measurer, testFonts());
+    ASSERT_TRUE(opened.document) << opened.error;
+    expectFinite(*opened.document);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Svg, SvgHostile,
+    ::testing::Values(
+        HostileCase{"ownAnchorNan",
+                    "<svg xmlns='http://www.w3.org/2000/svg'" + std::string(kOwn) +
+                        " width='100' height='100'><text x='0' y='0' ovr:anchor='nan 100'>A"
+                        "</text></svg>"},
+        HostileCase{"ownIndentsInfinite",
+                    "<svg xmlns='http://www.w3.org/2000/svg'" + std::string(kOwn) +
+                        "><text x='1' y='1' ovr:indents='inf -inf'>A</text></svg>"},
+        HostileCase{"ownSegmentsNan", "<svg xmlns='http://www.w3.org/2000/svg'" +
+                                          std::string(kOwn) +
+                                          "><path d='M0 0L1 1' ovr:segments='nan 0 0 0 0 0 1 "
+                                          "0 nan 0 0 0 0 1'/></svg>"},
+        HostileCase{"arcRotationOverflows",
+                    testing::page("<path d='M0 0 A10 10 1e400 0 1 20 0'/>")},
+        HostileCase{"arcRadiiOverflow",
+                    testing::page("<path d='M0 0 A1e300 1e300 0 1 1 20 0 A1e200 5 45 0 0 30 5'/>")},
+        HostileCase{"coordinatesBeyondFloats",
+                    testing::page("<path d='M1e39 0 L5 -1e39 C1e300 1 2 3 4 5'/>"
+                                  "<rect x='1e39' width='inf' height='5'/>"
+                                  "<circle cx='nan' r='2'/><line x2='1e308' y2='-1e308'/>")},
+        HostileCase{"transformOverflows",
+                    testing::page("<g transform='scale(1e30)'><path d='M1e10 0 L2e10 1'/></g>"
+                                  "<path transform='matrix(nan 0 0 1 0 0)' d='M0 0 L1 1'/>"
+                                  "<path stroke-width='1e39' d='M0 0 L1 1'/>")}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// One large entity referenced many times would take far more memory than
+// the file: the reader refuses it, as browsers' XML readers do.
+TEST(SvgEntities, ExpansionFarBeyondTheFileIsRefused) {
+    testing::FakeMeasurer measurer;
+    std::string refs;
+    for (int i = 0; i < 100; ++i)
+        refs += "<rect width='1' height='1' id='&big;" + std::to_string(i) + "'/>";
+    const std::string bomb = "<?xml version='1.0'?><!DOCTYPE svg [<!ENTITY big '" +
+                             std::string(50000, 'x') +
+                             "'>]><svg xmlns='http://www.w3.org/2000/svg'>" + refs + "</svg>";
+    SvgOpened opened = readSvg(bomb, "bomb.svg", measurer, testFonts());
+    EXPECT_FALSE(opened.document);
+    EXPECT_THAT(opened.error, HasSubstr("bomb.svg: its entities expand to more than"));
+
+    // The same entity used a few times is an ordinary file.
+    const std::string few = "<?xml version='1.0'?><!DOCTYPE svg [<!ENTITY big '" +
+                            std::string(50000, 'x') +
+                            "'>]><svg xmlns='http://www.w3.org/2000/svg'><desc class='&big;'/>"
+                            "<desc class='&big;'/></svg>";
+    opened = readSvg(few, "few.svg", measurer, testFonts());
+    EXPECT_TRUE(opened.document) << opened.error;
+}
+
+// A namespace named through an entity is compared, not built, at every
+// attribute: an Illustrator export of many elements is no entity bomb.
+TEST(SvgEntities, NamespacesThroughEntitiesCostNothing) {
+    testing::FakeMeasurer measurer;
+    std::string rects;
+    for (int i = 0; i < 20000; ++i)
+        rects += "<rect x:a='1' x:b='2' x:c='3' width='1' height='1'/>";
+    const std::string svg = "<?xml version='1.0'?><!DOCTYPE svg [<!ENTITY ns_svg "
+                            "'http://www.w3.org/2000/svg'><!ENTITY ns_x '" +
+                            std::string(200, 'u') + "'>]><svg xmlns='&ns_svg;' xmlns:x='&ns_x;'>" +
+                            rects + "</svg>";
+    SvgOpened opened = readSvg(svg, "export.svg", measurer, testFonts());
+    ASSERT_TRUE(opened.document) << opened.error;
+    EXPECT_EQ(opened.document->children(opened.document->layerAt(0).group).size(), 20000u);
+}
+
+// A negative stroke width (the host keeps what it is given) is no SVG
+// width: the file shows none and the document gets its value back.
+TEST(SvgStrokeWidth, ANegativeWidthIsShownAsNoneAndComesBack) {
+    testing::FakeMeasurer measurer;
+    Document doc(measurer);
+    const ArtId path = doc.newArt(ai::ArtType::Path, ai::PaintOrder::AboveAll, ArtId::None);
+    doc.setSegments(path, {{{0, 0}, {0, 0}, {0, 0}, true}, {{10, 10}, {10, 10}, {10, 10}, true}});
+    ai::PathStyle style = doc.path(path).style;
+    style.strokePaint = true;
+    style.stroke.width = -1.5f;
+    doc.setPathStyle(path, style);
+
+    const std::string saved = svgText(doc, testFonts());
+    EXPECT_THAT(saved, HasSubstr("stroke-width=\"0\""));
+    EXPECT_THAT(saved, ::testing::Not(HasSubstr(" stroke-width=\"-")));
+    SvgOpened opened = readSvg(saved, "negatif.svg", measurer, testFonts());
+    ASSERT_TRUE(opened.document) << opened.error;
+    testing::expectSameDocument(doc, *opened.document);
+
+    // Given a width elsewhere, the file's visible width wins.
+    std::string edited = saved;
+    edited.replace(edited.find("stroke-width=\"0\""), 16, "stroke-width=\"3\"");
+    opened = readSvg(edited, "negatif.svg", measurer, testFonts());
+    ASSERT_TRUE(opened.document) << opened.error;
+    const ArtId reread = opened.document->children(opened.document->layerAt(0).group).at(0);
+    EXPECT_EQ(opened.document->path(reread).style.stroke.width, 3);
+}
+
+} // namespace
+} // namespace platform
