@@ -66,11 +66,19 @@ int main(int argc, char** argv) {
     platform::Atelier atelier(options);
     auto window = std::make_unique<platform::MainWindow>(atelier);
     const std::filesystem::path module = args.module.empty() ? installation.module : args.module;
-    if (atelier.host().loadPlugin(module, "Ovrettes") != ai::kNoErr)
+    if (atelier.host().loadPlugin(module, "Ovrettes") != ai::kNoErr) {
         QMessageBox::warning(window.get(), QStringLiteral("Ovrettes Atelier"),
                              QObject::tr("Le module n'a pas été chargé :\n\n%1")
                                  .arg(QString::fromStdString(copy.text)));
+        copy.text.clear();
+    }
     atelier.host().start();
+    // A missing resources folder, a broken interface file or image: the
+    // plug-in's own alert gives only an error code.
+    if (!copy.text.empty())
+        QMessageBox::warning(
+            window.get(), QStringLiteral("Ovrettes Atelier"),
+            QObject::tr("Au démarrage :\n\n%1").arg(QString::fromStdString(copy.text)));
     window->pluginsStarted();
     window->show();
     if (!args.document.empty())

@@ -88,10 +88,25 @@ struct Host::Impl final : MessageSink {
                 {static_cast<double>(panel.size.width), static_cast<double>(panel.size.height)}};
             return static_cast<ui::View*>(&toolkit.createView(panel.id, frame));
         });
+        toolkit.setProblemHandler(
+            [this](const std::string& line) { errors << "ovrettes: " << line << "\n"; });
+        checkResourcesFolder();
         // A posted key press is answered by a tracking message to the current tool.
         toolkit.setKeyPressHandler([this](int) {
             tools.send(ai::kSelectorAITrackToolCursor, lastCursor, lastModifiers, clock->now());
         });
+    }
+
+    // Said at the start: every interface file, image and sound is in it.
+    void checkResourcesFolder() {
+        const std::filesystem::path& folder = options.resources;
+        std::error_code ec;
+        const auto status = std::filesystem::status(folder, ec);
+        if (folder.empty() || std::filesystem::is_directory(status))
+            return;
+        errors << "ovrettes: the resources folder " << folder.string()
+               << (std::filesystem::exists(status) ? " is not a folder" : " does not exist")
+               << "\n";
     }
 
     LoadedPlugin* find(ai::PluginRef ref) {

@@ -41,6 +41,13 @@ std::unique_ptr<ImageData> loadPng(const std::filesystem::path& file, std::strin
     };
     if (!png_image_begin_read_from_file(&image, file.c_str()))
         return fail(image.message);
+    // The header alone may claim any size: the pixels are not made for it.
+    constexpr png_uint_32 kSide = kMaxImageSide;
+    if (image.width > kSide || image.height > kSide)
+        return fail("the image is " + std::to_string(image.width) + " × " +
+                    std::to_string(image.height) + " pixels, more than the " +
+                    std::to_string(kMaxImageSide) + " × " + std::to_string(kMaxImageSide) +
+                    " the toolkit takes");
     image.format = PNG_FORMAT_RGBA;
     auto data =
         std::make_unique<ImageData>(file.filename().string(), int(image.width), int(image.height));

@@ -42,8 +42,12 @@ private:
     std::vector<std::uint8_t> rgba_;
 };
 
+// The largest width and height of an image, read or created.
+inline constexpr int kMaxImageSide = 4096;
+
 // Reads any PNG (palette, grey, 16-bit, with or without alpha) as RGBA.
-// Null with *error set when the file is missing or not a readable PNG.
+// Null with *error set when the file is missing, not a readable PNG, or
+// wider or taller than kMaxImageSide.
 std::unique_ptr<ImageData> loadPng(const std::filesystem::path& file, std::string* error);
 
 } // namespace platform

@@ -5,7 +5,9 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
+#include <limits>
 #include <set>
 #include <sstream>
 
@@ -71,21 +73,21 @@ std::set<std::string> keysFor(std::optional<ui::ControlKind> kind) {
 
 } // namespace
 
+// Views nest a few levels deep; far deeper is damage, and the reader recurses.
+constexpr int kMaxViewDepth = 64;
+
 class InterfaceReader {
 public:
-    InterfaceReader(ToolkitModel& model, ui::Controller& controller, std::filesystem::path file)
-        : model_(model), controller_(controller), file_(std::move(file)),
+    InterfaceReader(ToolkitModel& model, ui::Controller& controller, std::string fileName)
+        : model_(model), controller_(controller), file_(std::move(fileName)),
           out_(std::make_unique<LoadedInterface>()) {}
 
-    std::unique_ptr<LoadedInterface> read() {
-        std::ifstream in(file_, std::ios::binary);
-        if (!in)
-            throw ToolkitError(file_.string() + ": cannot be read");
+    std::unique_ptr<LoadedInterface> read(std::string_view text) {
         json doc;
         try {
-            doc = json::parse(in);
+            doc = json::parse(text);
         } catch (const json::exception& e) {
-            throw ToolkitError(file_.string() + ": not JSON: " + e.what());
+            throw ToolkitError(file_ + ": not JSON: " + e.what());
         }
         try {
             where_ = "the file";
@@ -93,7 +95,7 @@ public:
             allowOnly(doc, {"panel", "windows"});
             if (doc.contains("panel")) {
                 where_ = "panel";
-                out_->root_ = &view(doc["panel"], "panel", nullptr);
+                out_->root_ = &view(doc["panel"], "panel", nullptr, 0);
             }
             if (doc.contains("windows")) {
                 const json& windows = doc["windows"];
@@ -110,7 +112,18 @@ public:
 
 private:
     [[noreturn]] void fail(const std::string& why) const {
-        throw ToolkitError(file_.string() + ": " + where_ + ": " + why);
+        throw ToolkitError(file_ + ": " + where_ + ": " + why);
+    }
+
+    // A whole number of `j[key]`, else `absent` when there is none.
+    int integer(const json& j, const char* key, int absent) const {
+        const auto it = j.find(key);
+        if (it == j.end())
+            return absent;
+        const double v = it->is_number() ? it->get<double>() : 0.5;
+        if (!(v == std::trunc(v) && std::abs(v) <= std::numeric_limits<int>::max()))
+            fail("\"" + std::string(key) + "\" is not a whole number within ±2147483647");
+        return static_cast<int>(v);
     }
 
     void expectObject(const json& j) const {
@@ -171,7 +184,7 @@ private:
                 expectObject(item);
                 allowOnly(item, {"title", "tag", "enabled", "checked", "separator"});
                 m.title = item.value("title", "");
-                m.tag = item.value("tag", 0);
+                m.tag = integer(item, "tag", 0);
                 m.enabled = item.value("enabled", true);
                 m.checked = item.value("checked", false);
                 m.separator = item.value("separator", false);
@@ -181,7 +194,7 @@ private:
         return out;
     }
 
-    Widget& view(const json& j, const std::string& path, Widget* parent) {
+    Widget& view(const json& j, const std::string& path, Widget* parent, int depth) {
         where_ = path;
         expectObject(j);
         const std::string name = j.value("outlet", "");
@@ -207,7 +220,7 @@ private:
             w.setAction(j.value("action", ""), &controller_);
             w.setEnabled(j.value("enabled", true));
             w.setTitle(j.value("title", ""));
-            w.setState(j.value("state", 0));
+            w.setState(integer(j, "state", 0));
             w.setImageName(j.value("image", ""));
             if (j.contains("textColor"))
                 w.setTextColor(color(j["textColor"]));
@@ -218,7 +231,7 @@ private:
                                    j.contains("keyModifiers") ? modifiers(j["keyModifiers"]) : 0);
             if (j.contains("items"))
                 w.setItems(items(j["items"]));
-            w.selectItem(j.value("selected", -1));
+            w.selectItem(integer(j, "selected", -1));
             if (k == ui::ControlKind::Slider) {
                 w.setMinValue(j.value("min", 0.0));
                 w.setMaxValue(j.value("max", 100.0));
@@ -234,18 +247,20 @@ private:
             out_->bindings_.push_back({name, {nullptr, &w, k ? &w : nullptr}});
         if (parent)
             parent->addSubview(w);
-        subviews(j, path, w);
+        subviews(j, path, w, depth + 1);
         return w;
     }
 
-    void subviews(const json& j, const std::string& path, Widget& parent) {
+    void subviews(const json& j, const std::string& path, Widget& parent, int depth) {
         if (!j.contains("views"))
             return;
+        if (depth > kMaxViewDepth)
+            fail("views nested more than " + std::to_string(kMaxViewDepth) + " deep");
         const json& views = j["views"];
         if (!views.is_array())
             fail("\"views\" is not a list");
         for (std::size_t i = 0; i < views.size(); ++i)
-            view(views[i], path + ".views[" + std::to_string(i) + "]", &parent);
+            view(views[i], path + ".views[" + std::to_string(i) + "]", &parent, depth);
     }
 
     void window(const json& j, const std::string& path) {
@@ -265,7 +280,7 @@ private:
         w.setTitle(j.value("title", ""));
         out_->bindings_.push_back({name, {&w, nullptr, nullptr}});
         const std::size_t first = out_->views_.size();
-        subviews(j, path, w.contentView());
+        subviews(j, path, w.contentView(), 1);
         where_ = path + " (" + name + ")";
         if (j.contains("defaultButton")) {
             const std::string button = j["defaultButton"].get<std::string>();
@@ -280,7 +295,7 @@ private:
 
     ToolkitModel& model_;
     ui::Controller& controller_;
-    std::filesystem::path file_;
+    std::string file_;
     std::unique_ptr<LoadedInterface> out_;
     std::set<std::string> names_;
     std::string where_;
@@ -288,7 +303,23 @@ private:
 
 std::unique_ptr<LoadedInterface> readInterface(ToolkitModel& model, ui::Controller& controller,
                                                const std::filesystem::path& file) {
-    return InterfaceReader(model, controller, file).read();
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    if (in)
+        text << in.rdbuf();
+    if (!in) {
+        std::error_code ec;
+        const bool exists = std::filesystem::exists(file, ec);
+        throw ToolkitError(file.string() +
+                           (exists ? ": cannot be read" : ": cannot be read: no such file"));
+    }
+    return readInterfaceText(model, controller, text.view(), file.string());
+}
+
+std::unique_ptr<LoadedInterface> readInterfaceText(ToolkitModel& model, ui::Controller& controller,
+                                                   std::string_view text,
+                                                   const std::string& fileName) {
+    return InterfaceReader(model, controller, fileName).read(text);
 }
 
 void bringToLife(ToolkitModel& model, ui::Controller& controller, LoadedInterface& interface) {

@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform {
@@ -63,6 +64,10 @@ private:
 // throws ToolkitError naming the file and the place of the fault.
 std::unique_ptr<LoadedInterface> readInterface(ToolkitModel& model, ui::Controller& controller,
                                                const std::filesystem::path& file);
+// The same over the file's text; messages name `fileName`.
+std::unique_ptr<LoadedInterface> readInterfaceText(ToolkitModel& model, ui::Controller& controller,
+                                                   std::string_view text,
+                                                   const std::string& fileName);
 
 // Creates the behaviour objects through the controller, registers the
 // outlets with the model, binds them and wakes the controller.

@@ -170,6 +170,7 @@ ui::Interface* ToolkitModel::loadInterface(const std::string& name, ui::Controll
     } catch (const ToolkitError& e) {
         if (error)
             *error = e.what();
+        problem(e.what());
         return nullptr;
     }
     LoadedInterface& loaded = *read;
@@ -381,9 +382,14 @@ const ui::Image* ToolkitModel::imageNamed(const std::string& fileName) {
         return cached->second.get();
     std::unique_ptr<ImageData> image;
     if (fileName.find('/') == std::string::npos && !fileName.empty()) {
-        image = loadPng(resources_ / fileName, nullptr);
-        if (!image && std::filesystem::path(fileName).extension().empty())
-            image = loadPng(resources_ / (fileName + ".png"), nullptr);
+        std::filesystem::path file = resources_ / fileName;
+        std::error_code ec;
+        if (!std::filesystem::exists(file, ec) && file.extension().empty())
+            file += ".png";
+        // A missing image is the caller's to handle; a broken one is news.
+        std::string error;
+        if (std::filesystem::exists(file, ec) && !(image = loadPng(file, &error)))
+            problem(error);
     }
     return (namedImages_[fileName] = std::move(image)).get();
 }
@@ -391,7 +397,7 @@ const ui::Image* ToolkitModel::imageNamed(const std::string& fileName) {
 ImageData* ToolkitModel::createImage(ui::Size size) {
     const long width = std::lround(size.width);
     const long height = std::lround(size.height);
-    if (width <= 0 || height <= 0 || width > 4096 || height > 4096)
+    if (width <= 0 || height <= 0 || width > kMaxImageSide || height > kMaxImageSide)
         return nullptr;
     return createdImages_.emplace_back(std::make_unique<ImageData>("", width, height)).get();
 }

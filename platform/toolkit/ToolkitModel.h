@@ -161,6 +161,11 @@ public:
     void setChangeListener(std::function<void(const Change&)> listener) {
         listener_ = std::move(listener);
     }
+    // Hears of resource files that are missing or broken (an interface file,
+    // an image), by a line naming the file; the host tells the user.
+    void setProblemHandler(std::function<void(const std::string&)> handler) {
+        problemHandler_ = std::move(handler);
+    }
 
     // Outlets: null, or ToolkitError from the references, when there is none.
     Widget* findView(const std::string& outlet) const;
@@ -224,6 +229,10 @@ public:
     void viewChanged(const Widget& view);
     void windowChanged(const ToolkitWindow& window);
     void structureChanged();
+    void problem(const std::string& line) const {
+        if (problemHandler_)
+            problemHandler_(line);
+    }
     Widget* firstResponder(const Widget& root) const;
     void setFirstResponder(Widget& view);
     void clearFocusWithin(const Widget& view);
@@ -283,6 +292,7 @@ private:
     int modifiers_ = 0;
     int hostActivations_ = 0;
     std::function<void(const Change&)> listener_;
+    std::function<void(const std::string&)> problemHandler_;
 };
 
 } // namespace platform

@@ -7,6 +7,8 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include <cstdlib>
+
 #include <sys/wait.h>
 
 namespace script_test {
@@ -209,6 +211,34 @@ TEST_F(ProgramTest, AFailingLineExitsTwoAfterWritingTheOutputs) {
     EXPECT_THAT(r.err, HasSubstr("ovrettes: " + script.string() + ":3: unknown command \"bogus\""));
     ASSERT_TRUE(std::filesystem::exists(json));
     EXPECT_EQ(nlohmann::json::parse(readFile(json))["currentLayer"], "Fait");
+}
+
+// The plug-in's own alert gives only an error code: the host names what is
+// missing or broken.
+TEST_F(ProgramTest, AMissingOrBrokenResourceIsNamed) {
+    const auto script = folder.write("s.ovr", "attendre 1\n");
+    const std::filesystem::path broken = folder / "ressources";
+    std::filesystem::create_directories(broken);
+    folder.write("ressources/OvrettesDialogue.json", "{\"panel\": ");
+    struct Case {
+        std::filesystem::path resources;
+        std::vector<std::string> said;
+    };
+    const Case cases[] = {
+        {folder / "nulle-part",
+         {"ovrettes: the resources folder " + (folder / "nulle-part").string() + " does not exist",
+          (folder / "nulle-part" / "OvrettesDialogue.json").string() +
+              ": cannot be read: no such file"}},
+        {broken, {(broken / "OvrettesDialogue.json").string() + ": not JSON"}},
+    };
+    for (const Case& c : cases) {
+        ::setenv("OVRETTES_RESOURCES", c.resources.c_str(), 1);
+        const Result r = run("jouer " + script.string() + " --prefs " +
+                             (folder / "p.json").string() + " --polices " + OVRETTES_TEST_FONTS);
+        ::unsetenv("OVRETTES_RESOURCES");
+        for (const std::string& said : c.said)
+            EXPECT_THAT(r.err, HasSubstr(said));
+    }
 }
 
 } // namespace

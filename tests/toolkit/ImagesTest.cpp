@@ -74,6 +74,28 @@ TEST_F(ImagesTest, AMissingOrBrokenImageIsNull) {
     EXPECT_THAT(error, ::testing::HasSubstr("Casse.png"));
 }
 
+// A header may claim any size; the model does not try to make the pixels,
+// and says which file it refused.
+TEST_F(ImagesTest, AnImageLargerThanTheToolkitTakesIsRefusedByName) {
+    std::filesystem::copy_file(std::filesystem::path(OVRETTES_SOURCE_DIR) /
+                                   "tests/toolkit/files/huge-header.png",
+                               resources_ / "Immense.png");
+    std::vector<std::string> problems;
+    model_->setProblemHandler([&](const std::string& line) { problems.push_back(line); });
+    EXPECT_EQ(model_->imageNamed("Immense"), nullptr);
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_THAT(problems[0], ::testing::HasSubstr((resources_ / "Immense.png").string()));
+    EXPECT_THAT(problems[0], ::testing::HasSubstr("100000 × 100000 pixels"));
+
+    // A missing image is the caller's to handle; a broken one is reported.
+    write("Casse.png", "\x89PNG\r\n\x1a\n not really");
+    EXPECT_EQ(model_->imageNamed("Absent"), nullptr);
+    EXPECT_EQ(problems.size(), 1u);
+    EXPECT_EQ(model_->imageNamed("Casse.png"), nullptr);
+    ASSERT_EQ(problems.size(), 2u);
+    EXPECT_THAT(problems[1], ::testing::HasSubstr("Casse.png"));
+}
+
 TEST_F(ImagesTest, ACursorIsMadeFromAPaintedImageAndAHotSpotFromTheTop) {
     platform::ImageData& image = paintCursorImage();
     const platform::CursorObject& cursor = model_->createCursor(image, {6, 6}, "CurseurRect");

@@ -88,7 +88,7 @@ struct BadFile {
 };
 
 const BadFile kBadFiles[] = {
-    {"missing file", nullptr, "cannot be read"},
+    {"missing file", nullptr, "cannot be read: no such file"},
     {"not JSON", "{\"panel\": ", "not JSON"},
     {"unknown top key", R"({"fenetres": []})", "unknown key \"fenetres\""},
     {"unknown kind", R"({"panel": {"views": [{"kind": "bouton", "outlet": "PANa"}]}})",
@@ -108,6 +108,20 @@ const BadFile kBadFiles[] = {
      R"({"panel": {"views": [{"kind": "label", "outlet": "PANa", "text": 3}]}})",
      "panel.views[0] (PANa)"},
     {"window without outlet", R"({"windows": [{"title": "Sans nom"}]})", "needs an outlet"},
+    // Whole numbers only, within an int: a plain conversion of the others is undefined.
+    {"huge state",
+     R"({"panel": {"views": [{"kind": "button", "outlet": "PANa", "state": 1e300}]}})",
+     "\"state\" is not a whole number"},
+    {"fractional selection",
+     R"({"panel": {"views": [{"kind": "popUpButton", "outlet": "PANa", "selected": 1.5}]}})",
+     "\"selected\" is not a whole number"},
+    {"tag beyond an int",
+     R"({"panel": {"views": [{"kind": "popUpButton", "outlet": "PANa",
+         "items": [{"title": "x", "tag": 4294967296}]}]}})",
+     "\"tag\" is not a whole number"},
+    {"state as text",
+     R"({"panel": {"views": [{"kind": "button", "outlet": "PANa", "state": "1"}]}})",
+     "\"state\" is not a whole number"},
     {"default button elsewhere",
      R"({"panel": {"views": [{"kind": "button", "outlet": "PANok"}]},
          "windows": [{"outlet": "COUdialogue", "defaultButton": "PANok"}]})",
@@ -129,6 +143,21 @@ TEST_F(InterfaceFileTest, AMalformedFileLoadsNothingAndSaysWhere) {
         EXPECT_EQ(model_->findView("PANa"), nullptr);
         EXPECT_EQ(model_->findView("PANok"), nullptr);
     }
+}
+
+// The reader recurses into views; a file nested deeper than any panel is
+// refused rather than allowed to exhaust the stack.
+TEST_F(InterfaceFileTest, ViewsNestedFarTooDeepAreRefused) {
+    std::string open, close;
+    for (int i = 0; i < 100000; ++i) {
+        open += R"({"views": [)";
+        close += "]}";
+    }
+    write("Profond.json", R"({"panel": )" + open + R"({"outlet": "PANa"})" + close + "}");
+    std::string error;
+    EXPECT_EQ(model_->loadInterface("Profond", controller_, &error), nullptr);
+    EXPECT_THAT(error, HasSubstr("views nested more than 64 deep"));
+    EXPECT_EQ(model_->findView("PANa"), nullptr);
 }
 
 TEST_F(InterfaceFileTest, AnOutletAlreadyInTheModelIsRefused) {
