@@ -114,8 +114,9 @@ TEST(SvgEntities, ExpansionFarBeyondTheFileIsRefused) {
     EXPECT_TRUE(opened.document) << opened.error;
 }
 
-// A namespace named through an entity is compared, not built, at every
-// attribute: an Illustrator export of many elements is no entity bomb.
+// A namespace named through an entity, as some editors export it, is
+// expanded where it is declared, not at every attribute in it: however many
+// elements use it, such a file is no entity bomb.
 TEST(SvgEntities, NamespacesThroughEntitiesCostNothing) {
     testing::FakeMeasurer measurer;
     std::string rects;
