@@ -91,6 +91,7 @@ struct Host::Impl final : MessageSink {
         toolkit.setProblemHandler(
             [this](const std::string& line) { errors << "ovrettes: " << line << "\n"; });
         checkResourcesFolder();
+        panels.setFaultReporter([this](const std::string& why) { journal.warning(why); });
         // A posted key press is answered by a tracking message to the current tool.
         toolkit.setKeyPressHandler([this](int) {
             tools.send(ai::kSelectorAITrackToolCursor, lastCursor, lastModifiers, clock->now());

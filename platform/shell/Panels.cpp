@@ -1,5 +1,6 @@
 #include "platform/shell/Panels.h"
 
+#include "platform/core/PluginCall.h"
 #include "platform/core/SuiteCall.h"
 
 namespace platform {
@@ -54,10 +55,17 @@ ai::Err PanelService::chooseFlyoutItem(ai::PanelRef panel, ai::int32 id) {
     if (!i->enabled || i->separator)
         return ai::kBadParameterErr;
     const FlyoutMenu* menu = menus_.find(panels_.find(panel)->menu);
-    if (menu->proc)
-        menu->proc(panel, id);
-    else if (menu->dataProc)
-        menu->dataProc(panel, id, menu->data);
+    shielded(
+        [&] {
+            if (menu->proc)
+                menu->proc(panel, id);
+            else if (menu->dataProc)
+                menu->dataProc(panel, id, menu->data);
+        },
+        [&](const char* why) {
+            if (reportFault_)
+                reportFault_(std::string("the plug-in's fly-out menu procedure failed: ") + why);
+        });
     return ai::kNoErr;
 }
 

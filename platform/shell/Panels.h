@@ -56,6 +56,10 @@ public:
 
     void registerInto(SuiteRegistry& registry) const;
     void setViewMaker(ViewMaker maker) { makeView_ = std::move(maker); }
+    // Hears what a fly-out menu procedure threw (the host writes it to its journal).
+    void setFaultReporter(std::function<void(const std::string&)> report) {
+        reportFault_ = std::move(report);
+    }
 
     std::vector<ai::PanelRef> panels() const { return panels_.handles(); }
     const Panel* panel(ai::PanelRef panel) const { return panels_.find(panel); }
@@ -115,6 +119,7 @@ private:
     HandleTable<ai::PanelRef, Panel> panels_;
     HandleTable<ai::FlyoutMenuRef, FlyoutMenu> menus_;
     ViewMaker makeView_;
+    std::function<void(const std::string&)> reportFault_;
     PanelSuite panelSuite_{*this};
     FlyoutSuite flyoutSuite_{*this};
 };

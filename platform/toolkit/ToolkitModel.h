@@ -15,6 +15,7 @@
 #include "host/ui/DesktopSuite.h"
 #include "host/ui/DrawingSuite.h"
 #include "host/ui/WindowSuite.h"
+#include "platform/core/PluginCall.h"
 #include "platform/toolkit/Image.h"
 #include "platform/toolkit/RecordingDrawing.h"
 #include "platform/toolkit/ToolkitWindow.h"
@@ -96,13 +97,7 @@ public:
     // the outlet it serves, for the warning that reports an exception
     // escaping it. The model then goes on as if the callback had done nothing.
     template <class F> void callPlugin(const char* what, const std::string& owner, F&& f) {
-        try {
-            f();
-        } catch (const std::exception& e) {
-            pluginFault(what, owner, e.what());
-        } catch (...) {
-            pluginFault(what, owner, "an unknown exception");
-        }
+        shielded(f, [&](const char* why) { pluginFault(what, owner, why); });
     }
     // The same for a callback that answers: `fallback` when it threw.
     template <class R, class F>

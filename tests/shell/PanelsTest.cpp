@@ -2,7 +2,10 @@
 
 #include "platform/shell/Panels.h"
 
+#include <stdexcept>
+#include <string>
 #include <utility>
+#include <vector>
 
 using platform::PanelService;
 
@@ -176,6 +179,20 @@ TEST_F(PanelsTest, ChoosingAnItemCallsTheCallbackOnlyForEnabledItems) {
 
     using Call = std::pair<ai::PanelRef, ai::int32>;
     EXPECT_EQ(recorder.calls, (std::vector<Call>{{p, 3}, {p, 1}}));
+}
+
+TEST_F(PanelsTest, AProcedureThatThrowsIsReportedAndTheChoiceGoesOn) {
+    std::vector<std::string> faults;
+    panels.setFaultReporter([&](const std::string& why) { faults.push_back(why); });
+    ai::FlyoutMenuRef menu = makeMenu();
+    ai::PanelRef p = create("PanneauOvrettes", menu);
+    ASSERT_EQ(flyout->SetFlyoutMenuDataProc(
+                  menu, [](ai::PanelRef, ai::int32, void*) { throw std::runtime_error("volet"); },
+                  nullptr),
+              ai::kNoErr);
+    EXPECT_EQ(panels.chooseFlyoutItem(p, 3), ai::kNoErr);
+    EXPECT_EQ(faults,
+              std::vector<std::string>{"the plug-in's fly-out menu procedure failed: volet"});
 }
 
 } // namespace
