@@ -6,8 +6,13 @@
 #include <utility>
 
 std::string CoupeChaine(std::string texte) {
-    if (texte.size() > kLongueurChaineMax)
-        texte.resize(kLongueurChaineMax);
+    if (texte.size() <= kLongueurChaineMax)
+        return texte;
+    // Never inside a UTF-8 character: the cut text is still UTF-8.
+    std::size_t n = kLongueurChaineMax;
+    while (n > 0 && (static_cast<unsigned char>(texte[n]) & 0xC0) == 0x80)
+        --n;
+    texte.resize(n);
     return texte;
 }
 

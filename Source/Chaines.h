@@ -16,7 +16,8 @@ struct Parametres;
 // Strings the host stores are read back at most this long, in bytes.
 inline constexpr std::size_t kLongueurChaineMax = 255;
 
-// `texte` cut to kLongueurChaineMax bytes.
+// `texte` cut to at most kLongueurChaineMax bytes, at a UTF-8 character's
+// start.
 std::string CoupeChaine(std::string texte);
 
 // Copies `texte` into `dest`, cut to kLongueurChaineMax bytes and to what

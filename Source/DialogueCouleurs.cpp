@@ -553,6 +553,10 @@ void OvrettesDialogue::COUouvre() {
     // OK and Cancel re-initialise the dialog; a run that ended otherwise
     // leaves edits behind, which go too.
     COUinitDialogue();
+    // A kind given up by Cancel gave the window another height: the record
+    // keeps the height the dialog now has, so that the next opening applies
+    // a frame that fits the rows of its kind.
+    c_.positions.PositionDialogueCouleurs = fenetre->frame();
 }
 
 void OvrettesDialogue::PANappelDialCouleurCBP(ui::Control&) {

@@ -502,3 +502,8 @@ void EcritArrondi(Contexte& ctx) {
     Met(ctx, "CoinHD", p.CoinHD);
     EcritPointsArrondi(ctx);
 }
+
+void EcritTextesLibres(Contexte& ctx) {
+    for (int n = 1; n <= 10; ++n)
+        Met(ctx, Numerote("TexteLibre", n).c_str(), TexteLibreNumero(ctx.p, n));
+}

@@ -42,3 +42,7 @@ void EcritPointsArrondi(Contexte& ctx);
 // top-left, bottom-left, bottom-right and top-right corners; then the points.
 void EcritFlecheEdit(Contexte& ctx);
 void EcritArrondi(Contexte& ctx);
+
+// What the free-texts dialog's OK stores: "TexteLibre1" … "TexteLibre10"
+// from the presets, UTF-8. Puts are not checked.
+void EcritTextesLibres(Contexte& ctx);

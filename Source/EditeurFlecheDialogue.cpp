@@ -177,10 +177,10 @@ void OvrettesDialogue::EDIok(ui::Control&) {
         PointesParDefaut(c_, 3);
         p.NumeroFlecheDefaut = defaut;
     }
-    FermeEditeur(c_, c_.c.GdialogueEDI, c_.positions.PositionDialogueEdi);
+    FermeDialogue(c_, c_.c.GdialogueEDI, c_.positions.PositionDialogueEdi);
 }
 
 void OvrettesDialogue::EDIannuler(ui::Control&) {
     EDIinitDialogue();
-    FermeEditeur(c_, c_.c.GdialogueEDI, c_.positions.PositionDialogueEdi);
+    FermeDialogue(c_, c_.c.GdialogueEDI, c_.positions.PositionDialogueEdi);
 }

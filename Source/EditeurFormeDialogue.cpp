@@ -190,10 +190,10 @@ void OvrettesDialogue::FORok(ui::Control&) {
     for (const BoutonCoin& b : kCoins)
         p.*b.defaut = p.*b.prov;
     EcritArrondi(c_);
-    FermeEditeur(c_, c_.c.GdialogueFOR, c_.positions.PositionDialogueFor);
+    FermeDialogue(c_, c_.c.GdialogueFOR, c_.positions.PositionDialogueFor);
 }
 
 void OvrettesDialogue::FORannuler(ui::Control&) {
     FORinitDialogue();
-    FermeEditeur(c_, c_.c.GdialogueFOR, c_.positions.PositionDialogueFor);
+    FermeDialogue(c_, c_.c.GdialogueFOR, c_.positions.PositionDialogueFor);
 }

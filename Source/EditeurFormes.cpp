@@ -869,17 +869,6 @@ void DefautEdition(Edition& e) {
     Redessine(e);
 }
 
-void FermeEditeur(Contexte& c, ui::Window* fenetre, ui::Rect& position) {
-    if (fenetre) {
-        position = fenetre->frame();
-        fenetre->orderOut();
-    }
-    if (c.s.sUIWindow) {
-        c.s.sUIWindow->activateHostApplication();
-        c.s.sUIWindow->stopModal();
-    }
-}
-
 void CopiePoints(ai::Real* const vers[kNombreTableaux], ai::Real* const depuis[kNombreTableaux],
                  ai::int32 n) {
     const int compte = std::clamp<int>(n, kMinPointsForme, kMaxPointsForme);

@@ -179,9 +179,6 @@ void InitialiseEdition(Edition& e);
 // the count text and the point list, grid step 20 and shown, the selection
 // kept within the count, both views redisplayed.
 void DefautEdition(Edition& e);
-// OK and Cancel: the window's frame kept in `position`, the window closed,
-// the host in front, the modal run stopped.
-void FermeEditeur(Contexte& c, ui::Window* fenetre, ui::Rect& position);
 
 // Copies `n` points between six-array sets, n held within 2 … 20.
 void CopiePoints(ai::Real* const vers[kNombreTableaux], ai::Real* const depuis[kNombreTableaux],

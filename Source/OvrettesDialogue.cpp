@@ -282,7 +282,8 @@ void OvrettesDialogue::bindOutlet(const std::string& name, const ui::Outlet& out
 }
 
 void OvrettesDialogue::action(const std::string& name, ui::Control& sender) {
-    for (const std::span<const EntreeAction> table : {ActionsPanneau(), ActionsCouleurs()})
+    for (const std::span<const EntreeAction> table :
+         {ActionsPanneau(), ActionsCouleurs(), ActionsTextesLibres()})
         for (const EntreeAction& a : table)
             if (name == a.nom) {
                 (this->*a.action)(sender);
@@ -300,6 +301,10 @@ ui::SliderCell* OvrettesDialogue::createSliderCell(const std::string& className)
 
 ui::TextCommandDelegate* OvrettesDialogue::createTextDelegate(const std::string& className) {
     return objets_.keep(CreeDelegue(className, c_));
+}
+
+ui::WindowDelegate* OvrettesDialogue::createWindowDelegate(const std::string& className) {
+    return objets_.keep(CreeDelegueFenetre(className, c_));
 }
 
 ui::Control* OvrettesDialogue::Controle(const std::string& nom) const {
@@ -322,8 +327,10 @@ void OvrettesDialogue::awakeFromLoad() {
 
 void OvrettesDialogue::InitialiseDialogues() {
     COUinitDialogue();
+    MODinitDialogue();
     EDIinitDialogue();
     FORinitDialogue();
+    ABOinitDialogue();
 }
 
 void OvrettesDialogue::PANinit() {

@@ -18,6 +18,8 @@
 
 // The maker's page that the link button opens, and what the buttons say.
 inline constexpr const char* kAdresseFabricant = "https://ovrettes.example.org/";
+// The about dialog's address button.
+inline constexpr const char* kTitreAdresseFabricant = "ovrettes.example.org";
 inline constexpr const char* kBulleUrl =
     "Brenx-Ovrettes, de Brenx : le mode d'emploi sur ovrettes.example.org.";
 inline constexpr const char* kBulleBrenx =
@@ -72,6 +74,7 @@ public:
     ui::DrawnView* createView(const std::string& className) override;
     ui::SliderCell* createSliderCell(const std::string& className) override;
     ui::TextCommandDelegate* createTextDelegate(const std::string& className) override;
+    ui::WindowDelegate* createWindowDelegate(const std::string& className) override;
     // The panel's creation: the label tool made current and the handles
     // published, the cursors, the dialogs' positions and initialisations,
     // PANinit, and the passive state until the tool is selected.
@@ -220,6 +223,15 @@ public:
     void COUok(ui::Control& sender);
     void COUannuler(ui::Control& sender);
 
+    // The free-texts and about dialogs (TextesLibresDialogue.cpp).
+    void MODinitDialogue();
+    void MODok(ui::Control& sender);
+    void MODannuler(ui::Control& sender);
+    void MODdefaut(ui::Control& sender);
+    void ABOinitDialogue();
+    void ABOok(ui::Control& sender);
+    void ABOadresseCBP(ui::Control& sender);
+
 private:
     using Action = void (OvrettesDialogue::*)(ui::Control&);
     struct EntreeAction {
@@ -229,6 +241,7 @@ private:
     // Each dialog's actions, by the names the interface file gives them.
     static std::span<const EntreeAction> ActionsPanneau();
     static std::span<const EntreeAction> ActionsCouleurs();
+    static std::span<const EntreeAction> ActionsTextesLibres();
 
     // The colour dialog's steps.
     void ActiverZones(ai::int32 type);
@@ -239,6 +252,11 @@ private:
     void GlissiereBougee(int canal, ui::Control& glissiere);
     void ZoneValidee(int canal, ui::Control& zone);
     void FermeCouleurs();
+    // Items 0 … 9 of the panel's free-text combo from the ten fields of the
+    // free-texts dialog, its last item (the one that opens the dialog) kept.
+    void RemplitComboTextesLibres();
+    // The free text in use into the combo's text.
+    void MontreTexteLibreEnUsage();
 
     // The dialogs' own initialisations, run by the panel's creation.
     void InitialiseDialogues();

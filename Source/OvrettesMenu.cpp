@@ -228,6 +228,11 @@ void OuvreDialogue(Contexte& c, Dialogue dialogue) {
         if (c.coque.Controleur)
             c.coque.Controleur->COUouvre();
         break;
+    case Dialogue::APropos:
+        // In front, without a modal run: its OK only hides it.
+        if (c.c.GdialogueABO)
+            c.c.GdialogueABO->makeKeyAndOrderFront();
+        break;
     default:
         break;
     }

@@ -8,13 +8,14 @@
 #include "Source/OvrettesDialogue.h"
 #include "host/Plugin.h"
 #include "host/ui/Interface.h"
+#include "ovrettes/Version.h"
 
 #include <string>
 #include <vector>
 
 inline constexpr const char* kNomPlugin = "Ovrettes";
 inline constexpr const char* kIdPanneau = "PanneauOvrettes";
-inline constexpr const char* kTitrePanneau = "Ovrettes 6.3";
+inline constexpr const char* kTitrePanneau = "Ovrettes " OVRETTES_VERSION;
 inline constexpr const char* kFichierInterface = "OvrettesDialogue";
 inline constexpr const char* kIconePanneauReduit = "OvrettePanneauReduitIcone";
 inline constexpr const char* kNomAnnotateur = "BrenxAnno";

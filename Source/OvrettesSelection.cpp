@@ -25,7 +25,7 @@ ai::Err OvrettesPlugIn::AddTools(ai::InterfaceMessage*) {
     const ai::ToolSuite& outils = *c_.s.sAITool;
     ai::ToolRecord outil;
     outil.title = kTitreOutil;
-    outil.tooltip = "Outil Ovrettes 6.3";
+    outil.tooltip = "Outil Ovrettes " OVRETTES_VERSION;
     outil.icon = 16051;
     outil.secondIcon = 16052;
     outil.sameGroupAs = ai::kNoTool;

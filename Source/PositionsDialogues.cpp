@@ -1,5 +1,7 @@
 #include "Source/PositionsDialogues.h"
 
+#include "Source/Contexte.h"
+
 namespace {
 
 ui::Rect Centre(const ui::Rect& ecran, double largeur, double hauteur) {
@@ -20,4 +22,15 @@ void CalculePositionsDefaut(PositionsDialogues& p, const ui::Rect& ecran,
     p.PositionDialogueAbo = Centre(ecran, 542, 412);
     p.PositionDialogueMod = Centre(ecran, 518, 244);
     p.OkMovePrefs = false;
+}
+
+void FermeDialogue(Contexte& c, ui::Window* fenetre, ui::Rect& position) {
+    if (fenetre) {
+        position = fenetre->frame();
+        fenetre->orderOut();
+    }
+    if (c.s.sUIWindow) {
+        c.s.sUIWindow->activateHostApplication();
+        c.s.sUIWindow->stopModal();
+    }
 }

@@ -6,6 +6,11 @@
 #include "host/Types.h"
 #include "host/ui/Geometry.h"
 
+struct Contexte;
+namespace ui {
+class Window;
+}
+
 struct PositionsDialogues {
     ui::Rect PositionDialogueCouleurs;
     ui::Rect PositionDialoguePrefs;
@@ -22,3 +27,8 @@ struct PositionsDialogues {
 // CMYK); another kind leaves its frame as it was. Clears OkMovePrefs.
 void CalculePositionsDefaut(PositionsDialogues& p, const ui::Rect& ecran,
                             ai::int32 typeCouleurContours);
+
+// How every dialog's OK and Cancel end: the window's frame kept in its
+// record `position`, the window hidden, the host application brought to the
+// front and the modal run, if one runs, ended.
+void FermeDialogue(Contexte& c, ui::Window* fenetre, ui::Rect& position);

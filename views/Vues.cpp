@@ -15,6 +15,7 @@
 #include "views/CaseCouleurPrefs.h"
 #include "views/ClicZoneDecalage.h"
 #include "views/DelegateCouleursOvr.h"
+#include "views/DelegatePositionOvr.h"
 #include "views/DelegateTouchesOvr.h"
 #include "views/DessinTOvr.h"
 #include "views/EditeursFormes.h"
@@ -117,4 +118,27 @@ std::unique_ptr<ui::SliderCell> CreeCellule(const std::string& classe, Contexte&
 
 std::unique_ptr<ui::TextCommandDelegate> CreeDelegue(const std::string& classe, Contexte& c) {
     return Cree(kDelegues, classe, c);
+}
+
+std::unique_ptr<ui::WindowDelegate> CreeDelegueFenetre(const std::string& classe, Contexte& c) {
+    using P = PositionsDialogues;
+    using K = Controles;
+    struct ClasseDelegue {
+        const char* nom;
+        ui::Rect P::*position;
+        ui::Control* K::*ok;
+    };
+    static constexpr ClasseDelegue kDelegues[] = {
+        {"DelegatePositionOvrCouleurs", &P::PositionDialogueCouleurs, &K::GcouOKbouton},
+        {"DelegatePositionOvrPrefs", &P::PositionDialoguePrefs, &K::GpreOKbouton},
+        {"DelegatePositionOvrEdi", &P::PositionDialogueEdi, &K::GediOKbouton},
+        {"DelegatePositionOvrFor", &P::PositionDialogueFor, &K::GforOKbouton},
+        {"DelegatePositionOvrAbout", &P::PositionDialogueAbo, &K::GaboOKbouton},
+        {"DelegatePositionOvrMod", &P::PositionDialogueMod, &K::GmodOKbouton},
+    };
+    for (const ClasseDelegue& d : kDelegues)
+        if (classe == d.nom)
+            return std::make_unique<DelegatePositionOvr>(c, d.position, d.ok,
+                                                         d.position == &P::PositionDialoguePrefs);
+    return nullptr;
 }

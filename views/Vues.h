@@ -42,6 +42,7 @@
 #include "Source/Contexte.h"
 #include "host/ui/Control.h"
 #include "host/ui/View.h"
+#include "host/ui/Window.h"
 
 #include <memory>
 #include <string>
@@ -54,3 +55,8 @@ std::unique_ptr<ui::SliderCell> CreeCellule(const std::string& classe, Contexte&
 
 // The delegate of this class working on `c`; null for a class not listed above.
 std::unique_ptr<ui::TextCommandDelegate> CreeDelegue(const std::string& classe, Contexte& c);
+
+// The window delegate of a dialog (DelegatePositionOvrCouleurs, …Prefs,
+// …Edi, …For, …About, …Mod: one class over the dialog's frame record and
+// OK button); null for another class.
+std::unique_ptr<ui::WindowDelegate> CreeDelegueFenetre(const std::string& classe, Contexte& c);

@@ -21,7 +21,8 @@ struct AtelierArguments {
     std::filesystem::path module;
 };
 inline constexpr const char* kAtelierUsage =
-    "usage: ovrettes-atelier [FILE.svg] [--prefs FILE.json] [--polices DIR] [--module FILE.so]\n";
+    "usage: ovrettes-atelier [FILE.svg] [--prefs FILE.json] [--polices DIR] [--module FILE.so]\n"
+    "       ovrettes-atelier --version\n";
 // The reason the words are not a command line; empty when they are one.
 std::string parseArguments(const std::vector<std::string>& args, AtelierArguments& out);
 

@@ -2,6 +2,7 @@
 
 #include "apps/atelier/Atelier.h"
 #include "apps/atelier/LayersPanel.h"
+#include "host/Messages.h"
 #include "platform/core/Journal.h"
 #include "platform/qt/DocumentCanvas.h"
 #include "platform/qt/PanelWindow.h"
@@ -290,6 +291,9 @@ void MainWindow::buildMenus() {
     QMenu* edit = menuBar()->addMenu(tr("É&dition"));
     undo_ = edit->addAction(tr("&Annuler"), QKeySequence::Undo, this, [this] { undo(); });
     redo_ = edit->addAction(tr("&Rétablir"), QKeySequence::Redo, this, [this] { redo(); });
+    edit->addSeparator();
+    // The host's own entry to the current tool's options ("AI Edit Options").
+    edit->addAction(tr("&Options de l'outil…"), this, [this] { editToolOptions(); });
 
     QMenu* view = menuBar()->addMenu(tr("&Affichage"));
     view->addAction(tr("Zoom &avant"), QKeySequence::ZoomIn, this,
@@ -393,6 +397,16 @@ bool MainWindow::chooseHostMenu(const std::string& text) {
     if (toolkit_->modalRunning())
         return false;
     const ai::Err result = atelier_.host().chooseMenu(text);
+    toolkit_->model().processEvents();
+    toolkit_->flush();
+    afterAction();
+    return result == ai::kNoErr;
+}
+
+bool MainWindow::editToolOptions() {
+    if (toolkit_->modalRunning())
+        return false;
+    const ai::Err result = atelier_.host().toolEvent(ai::kSelectorAIEditToolOptions, {0, 0}, 0);
     toolkit_->model().processEvents();
     toolkit_->flush();
     afterAction();

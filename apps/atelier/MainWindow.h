@@ -55,6 +55,8 @@ public:
     void redo();
     // Chooses the host menu item with this text, as the user does.
     bool chooseHostMenu(const std::string& text);
+    // Édition ▸ Options de l'outil…: "AI Edit Options" to the current tool.
+    bool editToolOptions();
     bool selectTool(const std::string& title);
 
     DocumentCanvas& canvas() const;

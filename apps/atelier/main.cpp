@@ -7,6 +7,8 @@
 #include "platform/core/Installation.h"
 #include "platform/prefs/PreferenceStore.h"
 
+#include "ovrettes/Version.h"
+
 #include <QApplication>
 #include <QMessageBox>
 
@@ -33,12 +35,18 @@ protected:
 } // namespace
 
 int main(int argc, char** argv) {
-    // Help needs no display.
-    for (int i = 1; i < argc; ++i)
-        if (std::string(argv[i]) == "--help" || std::string(argv[i]) == "-h") {
+    // Help and the version need no display.
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--help" || arg == "-h") {
             std::cout << platform::kAtelierUsage;
             return 0;
         }
+        if (arg == "--version") {
+            std::cout << "ovrettes-atelier " << kVersionOvrettes << "\n";
+            return 0;
+        }
+    }
     // Qt takes its own options (-platform …) out of argv.
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Ovrettes Atelier"));

@@ -9,6 +9,9 @@
 #include "platform/svg/Svg.h"
 #include "platform/text/TextServices.h"
 
+#include "ovrettes/Version.h"
+
+#include <cmath>
 #include <ostream>
 #include <stdexcept>
 
@@ -18,7 +21,9 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: ovrettes jouer SCRIPT [--document FILE.svg] [--svg FILE.svg] [--json FILE.json]\n"
-    "                             [--prefs FILE.json] [--polices DIR] [--module FILE.so]\n";
+    "                             [--prefs FILE.json] [--polices DIR] [--module FILE.so]\n"
+    "                             [--ecran WIDTHxHEIGHT]\n"
+    "       ovrettes --version\n";
 
 struct PlayOptions {
     std::filesystem::path script;
@@ -28,7 +33,27 @@ struct PlayOptions {
     std::filesystem::path prefs;
     std::filesystem::path fonts;
     std::filesystem::path module;
+    ui::Size screen{1440, 878}; // the main screen's visible frame
 };
+
+// "WIDTHxHEIGHT", both positive and finite; false for anything else.
+bool parseScreen(const std::string& text, ui::Size& size) {
+    const std::size_t x = text.find('x');
+    if (x == std::string::npos)
+        return false;
+    try {
+        std::size_t usedW = 0, usedH = 0;
+        const double w = std::stod(text.substr(0, x), &usedW);
+        const double h = std::stod(text.substr(x + 1), &usedH);
+        if (usedW != x || usedH != text.size() - x - 1 || !std::isfinite(w) || !std::isfinite(h) ||
+            w <= 0 || h <= 0)
+            return false;
+        size = {w, h};
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
 
 // The reason the words are not a command line; empty when they are one.
 std::string parse(const std::vector<std::string>& args, PlayOptions& o) {
@@ -36,11 +61,22 @@ std::string parse(const std::vector<std::string>& args, PlayOptions& o) {
         return "no command";
     if (args[0] != "jouer")
         return "unknown command \"" + args[0] + "\"";
+    // --ecran is the one option that is not a path.
+    std::vector<std::string> words;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] != "--ecran") {
+            words.push_back(args[i]);
+            continue;
+        }
+        if (i + 1 == args.size() || !parseScreen(args[i + 1], o.screen))
+            return "--ecran wants WIDTHxHEIGHT, two positive numbers";
+        ++i;
+    }
     const PathOption options[] = {
         {"--document", &o.document}, {"--svg", &o.svg},       {"--json", &o.json},
         {"--prefs", &o.prefs},       {"--polices", &o.fonts}, {"--module", &o.module},
     };
-    if (std::string problem = parsePathOptions(args, 1, options, o.script, "script");
+    if (std::string problem = parsePathOptions(words, 1, options, o.script, "script");
         !problem.empty())
         return problem;
     if (o.script.empty())
@@ -83,6 +119,10 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
         out << kUsage;
         return kPlayed;
     }
+    if (args.size() == 1 && args[0] == "--version") {
+        out << "ovrettes " << kVersionOvrettes << "\n";
+        return kPlayed;
+    }
     PlayOptions o;
     if (const std::string problem = parse(args, o); !problem.empty()) {
         err << "ovrettes: " << problem << "\n" << kUsage;
@@ -102,6 +142,7 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     options.resources = installation.resources;
     options.errors = &err;
     Host host(options);
+    host.toolkit().setMainScreenVisibleFrame({{0, 0}, o.screen});
     host.journal().setListener([&](const std::string& line) { out << line << '\n' << std::flush; });
     ScriptPlayer player(host, std::move(script));
 

@@ -222,14 +222,23 @@ void ScriptPlayer::execute(const std::string& command, Args& args) {
         Run run;
     };
     static constexpr Command kCommands[] = {
-        {"outil", &ScriptPlayer::tool},       {"attendre", &ScriptPlayer::wait},
-        {"menu", &ScriptPlayer::menu},        {"menu-panneau", &ScriptPlayer::panelMenu},
-        {"calque", &ScriptPlayer::layer},     {"theme", &ScriptPlayer::theme},
-        {"ouvrir", &ScriptPlayer::open},      {"enregistrer", &ScriptPlayer::save},
-        {"saisir", &ScriptPlayer::enterText}, {"cliquer", &ScriptPlayer::click},
-        {"choisir", &ScriptPlayer::choose},   {"touche", &ScriptPlayer::keyCommand},
-        {"vue", &ScriptPlayer::viewEvent},    {"montrer", &ScriptPlayer::show},
+        {"outil", &ScriptPlayer::tool},
+        {"attendre", &ScriptPlayer::wait},
+        {"menu", &ScriptPlayer::menu},
+        {"menu-panneau", &ScriptPlayer::panelMenu},
+        {"calque", &ScriptPlayer::layer},
+        {"theme", &ScriptPlayer::theme},
+        {"ouvrir", &ScriptPlayer::open},
+        {"enregistrer", &ScriptPlayer::save},
+        {"saisir", &ScriptPlayer::enterText},
+        {"cliquer", &ScriptPlayer::click},
+        {"choisir", &ScriptPlayer::choose},
+        {"touche", &ScriptPlayer::keyCommand},
+        {"vue", &ScriptPlayer::viewEvent},
+        {"montrer", &ScriptPlayer::show},
         {"clavier", &ScriptPlayer::keyboard},
+        {"deplacer-fenetre", &ScriptPlayer::moveWindow},
+        {"redimensionner-fenetre", &ScriptPlayer::resizeWindow},
     };
     for (const ToolCommand& c : kToolCommands)
         if (command == c.name)
@@ -459,7 +468,14 @@ void ScriptPlayer::viewEvent(Args& args) {
 }
 
 void ScriptPlayer::keyboard(Args& args) {
-    const std::size_t key = args.choice("the key", {"retour", "echap"});
+    struct Key {
+        const char* key;
+        int modifiers;
+        const char* name;
+    };
+    static constexpr Key kKeys[] = {
+        {"\r", 0, "Return"}, {"\x1b", 0, "Escape"}, {"d", ui::kCommandKey, "Command-D"}};
+    const Key& key = kKeys[args.choice("the key", {"retour", "echap", "cmd-d"})];
     ToolkitModel& toolkit = host_.toolkit();
     ToolkitWindow* window = nullptr;
     if (args.more()) {
@@ -475,9 +491,36 @@ void ScriptPlayer::keyboard(Args& args) {
         args.fail("no window is shown");
     if (!window->isVisible())
         args.fail("the window " + window->name() + " is not shown");
-    if (!toolkit.pressKey(*window, key == 0 ? "\r" : "\x1b"))
-        args.fail(std::string("no button of ") + window->name() + " answers " +
-                  (key == 0 ? "Return" : "Escape"));
+    if (!toolkit.pressKey(*window, key.key, key.modifiers))
+        args.fail(std::string("no button of ") + window->name() + " answers " + key.name);
+}
+
+ToolkitWindow& ScriptPlayer::shownWindow(Args& args) {
+    const std::string outlet = args.text("the window");
+    ToolkitWindow* window = host_.toolkit().findWindow(outlet);
+    if (!window)
+        args.fail("no window " + quote(outlet));
+    if (!window->isVisible())
+        args.fail("the window " + outlet + " is not shown");
+    return *window;
+}
+
+void ScriptPlayer::moveWindow(Args& args) {
+    ToolkitWindow& window = shownWindow(args);
+    const double x = args.number("X");
+    const double y = args.number("Y");
+    args.end();
+    host_.toolkit().moveWindow(window, {x, y});
+}
+
+void ScriptPlayer::resizeWindow(Args& args) {
+    ToolkitWindow& window = shownWindow(args);
+    const double width = args.number("the width");
+    const double height = args.number("the height");
+    args.end();
+    if (!(width >= 1 && height >= 1) || !std::isfinite(width) || !std::isfinite(height))
+        args.fail("a window is at least 1 × 1");
+    host_.toolkit().resizeWindow(window, {width, height});
 }
 
 void ScriptPlayer::show(Args& args) {

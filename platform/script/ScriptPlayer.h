@@ -71,6 +71,9 @@ private:
     void viewEvent(Args& args);
     void show(Args& args);
     void keyboard(Args& args);
+    void moveWindow(Args& args);
+    void resizeWindow(Args& args);
+    ToolkitWindow& shownWindow(Args& args);
 
     Host& host_;
     Script script_;

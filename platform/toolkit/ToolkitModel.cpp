@@ -644,6 +644,22 @@ bool ToolkitModel::mouse(Widget& view, MouseKind kind, ui::Point location, int m
     });
 }
 
+bool ToolkitModel::moveWindow(ToolkitWindow& window, ui::Point origin) {
+    if (!window.isVisible())
+        return false;
+    return gesture(0, [&] { window.setFrame({origin, window.frame().size}, false); });
+}
+
+bool ToolkitModel::resizeWindow(ToolkitWindow& window, ui::Size size) {
+    if (!window.isVisible())
+        return false;
+    if (!(size.width >= 1 && size.height >= 1))
+        throw ToolkitError("a window is at least 1 × 1");
+    const ui::Rect old = window.frame();
+    const double top = old.origin.y + old.size.height;
+    return gesture(0, [&] { window.setFrame({{old.origin.x, top - size.height}, size}, false); });
+}
+
 bool ToolkitModel::pressKey(ToolkitWindow& window, const std::string& key, int modifiers) {
     if (!window.isVisible())
         return false;

@@ -198,6 +198,12 @@ public:
     // view with cursor rectangles); moved, entered and exited reach the view
     // only through a tracking area that asks for them.
     bool mouse(Widget& view, MouseKind kind, ui::Point location, int modifiers = 0);
+    // The user drags a visible window's title bar until its bottom-left
+    // corner is at `origin` (the window's delegate hears windowDidMove:).
+    bool moveWindow(ToolkitWindow& window, ui::Point origin);
+    // The user drags a visible window's bottom-right corner: the top-left
+    // corner stays, the size becomes `size` (positive, at least 1 × 1).
+    bool resizeWindow(ToolkitWindow& window, ui::Size size);
     // A key equivalent in a visible window: Return clicks the default button,
     // else the enabled button whose key equivalent and modifiers match.
     bool pressKey(ToolkitWindow& window, const std::string& key, int modifiers = 0);

@@ -3,6 +3,7 @@
 
 #include "platform/script/CommandLine.h"
 #include "ScriptFixture.h"
+#include "ovrettes/Version.h"
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
@@ -141,6 +142,11 @@ TEST_F(CommandLineTest, RefusesBadUsageAndSaysWhy) {
         {{"jouer", "S", "--svg"}, 2, "--svg needs a value", true},
         {{"jouer", "S", "--json", "a", "--json", "b"}, 2, "--json is given twice", true},
         {{"jouer", "S", "--vitesse", "2"}, 2, "unknown option --vitesse", true},
+        {{"jouer", "S", "--ecran"}, 2, "--ecran wants WIDTHxHEIGHT", true},
+        {{"jouer", "S", "--ecran", "1440"}, 2, "--ecran wants WIDTHxHEIGHT", true},
+        {{"jouer", "S", "--ecran", "0x878"}, 2, "--ecran wants WIDTHxHEIGHT", true},
+        {{"jouer", "S", "--ecran", "1440x878mm"}, 2, "--ecran wants WIDTHxHEIGHT", true},
+        {{"jouer", "S", "--ecran", "infxnan"}, 2, "--ecran wants WIDTHxHEIGHT", true},
         {{"jouer", missing}, 2, "cannot read", false},
         {{"jouer", "S", "--module", "/nonexistent/Ovrettes.so", "--prefs", "P"},
          1,
@@ -160,6 +166,12 @@ TEST_F(CommandLineTest, RefusesBadUsageAndSaysWhy) {
             << ::testing::PrintToString(c.args);
         EXPECT_EQ(out.str(), "") << ::testing::PrintToString(c.args);
     }
+}
+
+TEST_F(CommandLineTest, PrintsTheProjectsVersion) {
+    EXPECT_EQ(run({"--version"}), 0);
+    EXPECT_EQ(out.str(), std::string("ovrettes ") + kVersionOvrettes + "\n");
+    EXPECT_EQ(std::string(kVersionOvrettes), "6.3"); // CMake's project(VERSION)
 }
 
 // The installed program itself.

@@ -7,24 +7,14 @@
 
 #include <gmock/gmock.h>
 
-#include <sys/wait.h>
-
 namespace script_test {
 namespace {
 
 using ::testing::HasSubstr;
 
-// The journal of `ovrettes jouer` playing `script`; the exit status must be 0.
 std::string play(const std::string& script) {
     TempFolder folder;
-    const std::filesystem::path file = folder.write("panneau.ovr", script);
-    const std::string command = std::string(OVRETTES_BINARY_DIR) + "/apps/ovrettes jouer " +
-                                file.string() + " --polices " + OVRETTES_TEST_FONTS + " --prefs " +
-                                (folder / "p.json").string() + " > " + (folder / "out").string() +
-                                " 2> " + (folder / "err").string();
-    const int raw = std::system(command.c_str());
-    EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << readFile(folder / "err");
-    return readFile(folder / "out");
+    return playInstalled(folder, script);
 }
 
 TEST(PanelScriptTest, ASignOrWhiteSpaceBeforeANumberIsReadAsCReadsIt) {
@@ -48,6 +38,7 @@ TEST(PanelScriptTest, TheFreeTextStaysAsTypedAndTheFocusLeavesItsHiddenCombo) {
                                  "choisir PANlisteTypeTexte 1\n"
                                  "saisir PANzoneTexteLibre \"Pompe 日本\"\n"
                                  "choisir PANzoneTexteLibre 10\n"
+                                 "clavier echap MODdialogue\n"
                                  "montrer PANzoneTexteLibre\n"
                                  "choisir PANlisteTypeTexte 0\n"
                                  "montrer PANzoneTexteLibre\n"

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -37,6 +39,22 @@ inline std::string readFile(const std::filesystem::path& file) {
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
+}
+
+// The journal of the installed `ovrettes jouer` playing `script` with the
+// project's plug-in, the test fonts and the preference file "p.json" of
+// `folder` (so that a second call is the next launch), plus `options`. The
+// exit status must be 0.
+inline std::string playInstalled(const TempFolder& folder, const std::string& script,
+                                 const std::string& options = "") {
+    const std::filesystem::path file = folder.write("jeu.ovr", script);
+    const std::string command = std::string(OVRETTES_BINARY_DIR) + "/apps/ovrettes jouer " +
+                                file.string() + " --polices " + OVRETTES_TEST_FONTS + " --prefs " +
+                                (folder / "p.json").string() + " " + options + " > " +
+                                (folder / "out").string() + " 2> " + (folder / "err").string();
+    const int raw = std::system(command.c_str());
+    EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << readFile(folder / "err");
+    return readFile(folder / "out");
 }
 
 // A started host with the test plug-in; the journal starts empty.
