@@ -29,6 +29,8 @@ protected:
             OuvreTextesLibres();
         else if (fenetre == "ABOdialogue")
             OuvreAPropos();
+        else if (fenetre == "COUdialogue")
+            ASSERT_EQ(hote.panels().chooseFlyoutItem(Panneau(), kItemCouleurs), ai::kNoErr);
         else
             FAIL() << "no way to open " << fenetre;
     }

@@ -63,16 +63,21 @@ TEST_F(Positions, LeDialogueSOuvreASaPositionEtRetourPresseOK) {
         const char* fenetre;
         const char* ok;
         ui::Rect P::*cadre;
+        bool modal;
     };
     const Cas kCas[] = {
-        {"MODdialogue", "MODokBT", &P::PositionDialogueMod},
-        {"ABOdialogue", "ABOokBT", &P::PositionDialogueAbo},
+        {"MODdialogue", "MODokBT", &P::PositionDialogueMod, false},
+        {"ABOdialogue", "ABOokBT", &P::PositionDialogueAbo, false},
+        // Without an event source the modal run ends at once; the window stays shown.
+        {"COUdialogue", "COUokBT", &P::PositionDialogueCouleurs, true},
     };
     for (const Cas& cas : kCas) {
         Ouvre(cas.fenetre);
         platform::ToolkitWindow& f = Fenetre(cas.fenetre);
         ASSERT_TRUE(f.isVisible()) << cas.fenetre;
-        EXPECT_EQ(Tk().modalDepth(), 0) << cas.fenetre; // in front, no modal run
+        if (!cas.modal) {
+            EXPECT_EQ(Tk().modalDepth(), 0) << cas.fenetre; // in front, no modal run
+        }
         EXPECT_EQ(f.frame(), Ctx().positions.*cas.cadre) << cas.fenetre;
         ASSERT_NE(f.defaultButton(), nullptr) << cas.fenetre;
         EXPECT_EQ(f.defaultButton()->name(), cas.ok);
@@ -83,7 +88,7 @@ TEST_F(Positions, LeDialogueSOuvreASaPositionEtRetourPresseOK) {
                   ui::makeRect(10, 20, f.frame().size.width, f.frame().size.height))
             << cas.fenetre;
     }
-    EXPECT_EQ(Tk().hostActivations(), 2);
+    EXPECT_EQ(Tk().hostActivations(), 3);
 }
 
 TEST_F(Positions, UnDialogueDeplaceSansEtreFermeRevientASaPlace) {
