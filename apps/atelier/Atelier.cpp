@@ -15,7 +15,7 @@ std::string parseArguments(const std::vector<std::string>& args, AtelierArgument
     return parsePathOptions(args, 0, options, out.document, "document");
 }
 
-Atelier::Atelier(HostOptions options) : host_(std::move(options)), history_(host_.document()) {}
+Atelier::Atelier(HostOptions options) : host_(std::move(options)) {}
 
 std::string Atelier::name() const {
     return file_.empty() ? "Sans titre" : file_.filename().string();
@@ -24,7 +24,6 @@ std::string Atelier::name() const {
 void Atelier::replace(Document document, const std::filesystem::path& file) {
     host_.replaceDocument(std::move(document));
     file_ = file;
-    history_.reset();
 }
 
 void Atelier::newDocument() {
@@ -53,7 +52,7 @@ std::string Atelier::save(const std::filesystem::path& file) {
     if (error.empty()) {
         file_ = file;
         fromElsewhere_ = false;
-        history_.markSaved();
+        host_.history().markSaved();
     }
     return error;
 }

@@ -1,8 +1,8 @@
 #pragma once
-// The desktop application's session: the host, its document's file and
-// undo history, and the command line that starts it.
+// The desktop application's session: the host and its document's file,
+// and the command line that starts it.
 
-#include "apps/atelier/UndoHistory.h"
+#include "platform/document/UndoHistory.h"
 #include "platform/host/Host.h"
 
 #include <cstdint>
@@ -33,7 +33,7 @@ public:
     Atelier& operator=(const Atelier&) = delete;
 
     Host& host() { return host_; }
-    UndoHistory& history() { return history_; }
+    UndoHistory& history() { return host_.history(); }
     // The document's file; empty for a document never saved.
     const std::filesystem::path& file() const { return file_; }
     // The file's name, or "Sans titre".
@@ -42,7 +42,7 @@ public:
     // than it held (the document's own saves hold what they held).
     std::vector<std::string> lostOverItsFile();
 
-    // Each replaces the host's document (the caller tells its views) and
+    // Each replaces the host's document (the caller tells its views), which
     // starts its history afresh.
     void newDocument();
     // The reason, with the document kept, when the file cannot be opened;
@@ -56,7 +56,6 @@ private:
     void replace(Document document, const std::filesystem::path& file);
 
     Host host_;
-    UndoHistory history_;
     std::filesystem::path file_;
     bool fromElsewhere_ = false; // file_ was opened, not saved by this session
 };

@@ -290,7 +290,12 @@ void MainWindow::buildMenus() {
 
     QMenu* edit = menuBar()->addMenu(tr("É&dition"));
     undo_ = edit->addAction(tr("&Annuler"), QKeySequence::Undo, this, [this] { undo(); });
-    redo_ = edit->addAction(tr("&Rétablir"), QKeySequence::Redo, this, [this] { redo(); });
+    redo_ = edit->addAction(tr("&Rétablir"), this, [this] { redo(); });
+    // Ctrl+Y as well as the desktop's own redo key.
+    QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
+    if (!redoKeys.contains(QKeySequence(Qt::CTRL | Qt::Key_Y)))
+        redoKeys.append(QKeySequence(Qt::CTRL | Qt::Key_Y));
+    redo_->setShortcuts(redoKeys);
     edit->addSeparator();
     // The host's own entry to the current tool's options ("AI Edit Options").
     edit->addAction(tr("&Options de l'outil…"), this, [this] { editToolOptions(); });

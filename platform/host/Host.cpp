@@ -3,6 +3,7 @@
 #include "platform/core/TemporaryFolder.h"
 #include "platform/document/Document.h"
 #include "platform/document/DocumentSuites.h"
+#include "platform/document/UndoHistory.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/shell/Alerts.h"
 #include "platform/shell/AnnotatorDrawer.h"
@@ -63,8 +64,8 @@ struct Host::Impl final : MessageSink {
           clock(options.clock ? options.clock : &ownClock), text(options.fonts),
           prefs(preferenceFile(options, tempFolder), errors),
           document(std::make_unique<Document>(text.measurer(), nextSerial++)),
-          documentSuites(document.get()), alerts(journal), menus(*this), tools(*this),
-          notifiers(*this), annotators(*this, drawers), dataFilters(pluginTable),
+          documentSuites(document.get()), history(*document), alerts(journal), menus(*this),
+          tools(*this), notifiers(*this), annotators(*this, drawers), dataFilters(pluginTable),
           toolkit(journal, *clock, options.resources) {
         text.registerInto(registry);
         prefs.registerInto(registry);
@@ -165,6 +166,7 @@ struct Host::Impl final : MessageSink {
     std::uint32_t nextSerial = 1;
     std::unique_ptr<Document> document;
     DocumentSuites documentSuites;
+    UndoHistory history;
     Alerts alerts;
     PluginTable pluginTable;
     MenuService menus;
@@ -290,6 +292,7 @@ std::uint32_t Host::newDocumentSerial() {
 void Host::replaceDocument(Document document) {
     *impl_->document = std::move(document);
     impl_->documentSuites.setDocument(impl_->document.get());
+    impl_->history.reset();
 }
 
 SuiteRegistry& Host::registry() {
@@ -303,6 +306,9 @@ const Clock& Host::clock() const {
 }
 VirtualClock* Host::virtualClock() {
     return impl_->clock == &impl_->ownClock ? &impl_->ownClock : nullptr;
+}
+UndoHistory& Host::history() {
+    return impl_->history;
 }
 Document& Host::document() {
     return *impl_->document;

@@ -19,6 +19,7 @@ namespace platform {
 
 class Document;
 class DocumentSuites;
+class UndoHistory;
 class TextServices;
 class PreferenceStore;
 class PluginTable;
@@ -92,8 +93,13 @@ public:
     // The serial for a document made anew or opened: each takes the next, so
     // that handles kept from a replaced document name nothing.
     std::uint32_t newDocumentSerial();
-    // Replaces the document (opening a file); the old one's handles become invalid.
+    // Replaces the document (opening a file); the old one's handles become
+    // invalid and its undo history starts afresh.
     void replaceDocument(Document document);
+    // Undo and redo of the document. The front end (script player, desktop
+    // application) commits a step after each action of the user and holds
+    // one for a whole gesture.
+    UndoHistory& history();
     TextServices& text();
     PreferenceStore& preferences();
     PluginTable& plugins();

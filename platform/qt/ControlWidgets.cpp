@@ -103,6 +103,14 @@ bool textEvent(QtToolkit& toolkit, Widget& view, QEvent* event, const QString& t
         }
         return false;
     }
+    case QEvent::ShortcutOverride: {
+        // A field whose text is the control's value has nothing of its own to
+        // undo: the undo and redo keys go on to the application's commands.
+        auto* key = static_cast<QKeyEvent*>(event);
+        const bool history = key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo) ||
+                             key->keyCombination() == QKeyCombination(Qt::CTRL, Qt::Key_Y);
+        return history && ss(typed) == view.stringValue();
+    }
     case QEvent::FocusIn:
         if (toolkit.model().firstResponder(view.root()) != &view && toolkit.accepts(view))
             toolkit.model().setFirstResponder(view);

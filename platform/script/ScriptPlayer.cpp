@@ -2,6 +2,7 @@
 
 #include "host/Messages.h"
 #include "platform/document/Document.h"
+#include "platform/document/UndoHistory.h"
 #include "platform/host/Host.h"
 #include "platform/script/Tokenizer.h"
 #include "platform/shell/Menus.h"
@@ -197,6 +198,9 @@ bool ScriptPlayer::runNextEvent() {
             args.fail(std::string("the host refused (code ") + code + ")");
         }
         host_.toolkit().processEvents();
+        // Each line is a step of the history, except the lines of a gesture,
+        // which make one step at its release.
+        host_.history().commit();
     } catch (const ScriptError& e) {
         message = e.what();
     } catch (const std::exception& e) {
@@ -239,6 +243,8 @@ void ScriptPlayer::execute(const std::string& command, Args& args) {
         {"clavier", &ScriptPlayer::keyboard},
         {"deplacer-fenetre", &ScriptPlayer::moveWindow},
         {"redimensionner-fenetre", &ScriptPlayer::resizeWindow},
+        {"annuler", &ScriptPlayer::undo},
+        {"retablir", &ScriptPlayer::redo},
     };
     for (const ToolCommand& c : kToolCommands)
         if (command == c.name)
@@ -273,7 +279,32 @@ void ScriptPlayer::toolEvent(Args& args, const char* selector) {
     const ai::RealPoint at = args.point();
     const int modifiers = args.modifiers();
     cursor_ = at;
+    UndoHistory& history = host_.history();
+    const bool press = selector == std::string_view(ai::kSelectorAIToolMouseDown);
+    const bool release = selector == std::string_view(ai::kSelectorAIToolMouseUp);
+    if (press)
+        history.hold();
     host_.toolEvent(selector, at, modifiers);
+    if (release)
+        history.release();
+}
+
+void ScriptPlayer::undo(Args& args) {
+    args.end();
+    UndoHistory& history = host_.history();
+    if (history.held())
+        args.fail("not between appuyer and relacher");
+    if (!history.undo())
+        args.fail("nothing to undo");
+}
+
+void ScriptPlayer::redo(Args& args) {
+    args.end();
+    UndoHistory& history = host_.history();
+    if (history.held())
+        args.fail("not between appuyer and relacher");
+    if (!history.redo())
+        args.fail("nothing to redo");
 }
 
 void ScriptPlayer::wait(Args& args) {

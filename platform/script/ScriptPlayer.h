@@ -74,6 +74,8 @@ private:
     void moveWindow(Args& args);
     void resizeWindow(Args& args);
     ToolkitWindow& shownWindow(Args& args);
+    void undo(Args& args);
+    void redo(Args& args);
 
     Host& host_;
     Script script_;

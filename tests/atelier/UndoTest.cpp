@@ -4,7 +4,7 @@
 
 #include "AtelierFixture.h"
 
-#include "apps/atelier/UndoHistory.h"
+#include "platform/document/UndoHistory.h"
 
 #include <QLineEdit>
 
@@ -89,6 +89,51 @@ TEST(Undo, EachRedrawThePanelAsksForIsAStepOfItsOwn) {
     EXPECT_EQ(s.dump(), clicked); // the label stays as clicked
     s.window().undo();
     EXPECT_EQ(s.dump()["layers"][0]["art"].size(), 0u);
+}
+
+// The text of the document's labels, front to back.
+std::vector<std::string> labelTexts(const nlohmann::json& dump) {
+    std::vector<std::string> texts;
+    for (const nlohmann::json& art : dump["layers"][0]["art"])
+        for (const nlohmann::json& part : art.value("children", nlohmann::json::array()))
+            if (part["type"] == "text")
+                texts.push_back(part["contents"].get<std::string>());
+    return texts;
+}
+
+TEST(Undo, AQuickPressUndoneLeavesTheNextLabelWholeWithItsNumber) {
+    Session s(Plugin::Ovrettes);
+    s.drawLabel(QPoint(150, 150), QPoint(220, 120));
+    QTest::mouseMove(&s.canvas(), QPoint(300, 300));
+    QTest::mouseClick(&s.canvas(), Qt::LeftButton, Qt::NoModifier, QPoint(300, 300));
+    s.wait(0.3);
+    ASSERT_EQ(s.dump()["layers"][0]["art"].size(), 2u);
+    s.window().undo();
+    EXPECT_EQ(s.dump()["layers"][0]["art"].size(), 1u);
+    s.drawLabel(QPoint(250, 450), QPoint(350, 400));
+    EXPECT_EQ(labelTexts(s.dump()), (std::vector<std::string>{"2", "1"}));
+}
+
+// The keys reach the document's history from the panel's field once what
+// was typed there has been taken; typing not yet taken is the field's own.
+TEST(Undo, TheKeysUndoAndRedoWhileThePanelHasTheFocus) {
+    Session s(Plugin::Ovrettes);
+    s.drawLabel(QPoint(250, 250), QPoint(350, 200));
+    const nlohmann::json drawn = s.dump();
+    auto* field = s.widget<QLineEdit>("PANzoneEpaisseur");
+    QWidget* panel = field->window();
+    ASSERT_NE(panel, &s.window());
+    panel->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(panel));
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(s.dump()["layers"][0]["art"].size(), 0u);
+    QTest::keyClick(field, Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(s.dump(), drawn);
+    field->selectAll();
+    QTest::keyClicks(field, QStringLiteral("7"));
+    QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(s.dump(), drawn);
 }
 
 TEST(Undo, NothingIsUndoneInTheMiddleOfAGesture) {

@@ -216,6 +216,11 @@ TEST(ScriptErrorTest, StopsAtTheFailingLineWithItsNumber) {
         {"clavier retour ESSdialogue", "1: clavier: the window ESSdialogue is not shown"},
         {"clavier espace", "1: clavier: the key: unknown \"espace\""},
         {"ouvrir absent.svg", "1: ouvrir: "},
+        {"annuler", "1: annuler: nothing to undo"},
+        {"retablir", "1: retablir: nothing to redo"},
+        {"calque \"B\" nouveau\nannuler\nretablir\nretablir", "4: retablir: nothing to redo"},
+        {"appuyer 1 1\nannuler", "2: annuler: not between appuyer and relacher"},
+        {"annuler maintenant", "1: annuler: unexpected \"maintenant\""},
     };
     for (const Failing& c : cases) {
         Session session;

@@ -1,4 +1,4 @@
-#include "apps/atelier/UndoHistory.h"
+#include "platform/document/UndoHistory.h"
 
 namespace platform {
 
