@@ -3,28 +3,26 @@
 // pass rebuilds the text, so the text step must find its measure in the
 // host's cache when nothing changed; the second case changes the text at
 // every event to show what a fresh shaping costs.
+//
+// The host brings its hit index up to date only when asked, so a drag alone
+// would not show what the edits cost it: BM_GlisserPuisSurvol adds the
+// cursor-tracking message that follows, whose hit tests catch up with the
+// whole event's changes, over drawings of growing size.
 
 #include "Source/OvrettesPointes.h"
 #include "Source/OvrettesTraces.h"
-#include "platform/host/Host.h"
+#include "bench/BancOutil.h"
 #include "platform/toolkit/Widget.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <memory>
-#include <stdexcept>
 #include <string>
 
 namespace {
 
 constexpr int kHampes = 30;
-
-platform::HostOptions Options() {
-    platform::HostOptions o;
-    o.fonts = OVRETTES_TEST_FONTS;
-    return o;
-}
 
 std::unique_ptr<platform::Widget> Champ(platform::Host& host, const std::string& texte) {
     auto champ = std::make_unique<platform::Widget>(host.toolkit(), "", ui::ControlKind::TextField,
@@ -33,10 +31,9 @@ std::unique_ptr<platform::Widget> Champ(platform::Host& host, const std::string&
     return champ;
 }
 
-struct Etiquette {
-    Etiquette() {
-        if (c.s.Acquerir(&host.registry()) != ai::kNoErr)
-            throw std::runtime_error("suites");
+struct Etiquette : banc::BancOutil {
+    explicit Etiquette(int autresChemins = 0) {
+        Remplir(autresChemins);
         c.p.Epaisseur = 1;
         c.p.Zoom = 150;
         c.p.FlechesPoints = true;
@@ -62,6 +59,9 @@ struct Etiquette {
             art.NewArt(ai::ArtType::Path, ai::PaintOrder::AboveAll, nullptr, &c.t.AHHampe[i]);
             art.NewArt(ai::ArtType::Path, ai::PaintOrder::AboveAll, nullptr, &c.t.AHBout[i]);
         }
+        // A first event draws the label, so that each measured one redraws it.
+        Glisse(Curseur(0));
+        Survole(Curseur(0));
     }
 
     // The tool's drag: each leader aims at the cursor, then every pass runs.
@@ -80,22 +80,20 @@ struct Etiquette {
             TraceFleche(c, static_cast<ai::int8>(i), c.g.Clic[i], c.p.AngleHampe[i], 1);
     }
 
-    platform::Host host{Options()};
-    Contexte c;
+    static ai::RealPoint Curseur(std::size_t n) {
+        return {static_cast<ai::Real>(400 + n % 64), static_cast<ai::Real>(300 + (n / 64) % 64)};
+    }
+
     std::unique_ptr<platform::Widget> avant = Champ(host, "Fig. ");
     std::unique_ptr<platform::Widget> numero = Champ(host, "12");
     std::unique_ptr<platform::Widget> apres = Champ(host, " (détail)");
 };
 
-ai::RealPoint Curseur(std::size_t n) {
-    return {static_cast<ai::Real>(400 + n % 64), static_cast<ai::Real>(300 + (n / 64) % 64)};
-}
-
 void BM_GlisserTexteInchange(benchmark::State& state) {
     Etiquette e;
     std::size_t n = 0;
     for (auto _ : state)
-        e.Glisse(Curseur(n++));
+        e.Glisse(Etiquette::Curseur(n++));
     state.SetLabel("30 passes per event");
 }
 BENCHMARK(BM_GlisserTexteInchange)->Unit(benchmark::kMicrosecond);
@@ -105,10 +103,22 @@ void BM_GlisserTexteNouveau(benchmark::State& state) {
     std::size_t n = 0;
     for (auto _ : state) {
         e.numero->setStringValue(std::to_string(1000000 + n));
-        e.Glisse(Curseur(n++));
+        e.Glisse(Etiquette::Curseur(n++));
     }
     state.SetLabel("30 passes per event");
 }
 BENCHMARK(BM_GlisserTexteNouveau)->Unit(benchmark::kMicrosecond);
+
+void BM_GlisserPuisSurvol(benchmark::State& state) {
+    Etiquette e(static_cast<int>(state.range(0)));
+    std::size_t n = 0;
+    for (auto _ : state) {
+        const ai::RealPoint curseur = Etiquette::Curseur(n++);
+        e.Glisse(curseur);
+        e.Survole(curseur);
+    }
+    state.SetLabel("30 passes and one hover per event");
+}
+BENCHMARK(BM_GlisserPuisSurvol)->Arg(0)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -186,8 +186,8 @@ void Document::deleteLayer(LayerId id) {
     if (data_.layers.size() == 1)
         fail(ai::kBadParameterErr);
     for (ArtId a : subtree(data_.layers[index].group)) {
-        index_->remove(a);
         data_.art.erase(a);
+        reindex(a);
     }
     touchAll();
     data_.layers.erase(data_.layers.begin() + static_cast<std::ptrdiff_t>(index));
@@ -435,8 +435,8 @@ void Document::dispose(ArtId id) {
     unlink(id);
     for (ArtId a : ids) {
         touch(a);
-        index_->remove(a);
         data_.art.erase(a);
+        reindex(a);
     }
     changed();
 }
@@ -680,17 +680,30 @@ void Document::transform(ArtId id, const ai::RealMatrix& m, ai::Real lineScale, 
 // --- Index, changes, snapshots
 
 void Document::reindex(ArtId id) {
-    const Art& a = art(id);
-    if (a.type == ai::ArtType::Path)
-        index_->put(id, &a.path, controlBox(a.path));
-    else if (a.type == ai::ArtType::Text)
-        index_->put(id, nullptr, textBounds(a.text));
+    index_->markDirty(id, data_.art.size());
 }
 
-void Document::reindexAll() {
-    index_->clear();
-    for (const auto& [id, a] : data_.art)
-        reindex(id);
+void Document::catchUpIndex() const {
+    if (!index_->behind())
+        return;
+    index_->catchUp(
+        [this](ArtId id) -> HitIndex::Shape {
+            const Art* a = findArt(id);
+            if (a && a->type == ai::ArtType::Path)
+                return {&a->path, controlBox(a->path)};
+            if (a && a->type == ai::ArtType::Text)
+                return {nullptr, textBounds(a->text)};
+            return {};
+        },
+        [this](const std::function<void(ArtId)>& each) {
+            for (const auto& [id, a] : data_.art)
+                each(id);
+        });
+}
+
+void Document::settleIndex() {
+    catchUpIndex();
+    index_->fold();
 }
 
 void Document::changed() {
@@ -713,7 +726,7 @@ void Document::restore(DocumentData data) {
     data.nextId = std::max(data.nextId, data_.nextId);
     data_ = std::move(data);
     touchAll();
-    reindexAll();
+    index_->markAllDirty();
     changed();
 }
 

@@ -283,6 +283,10 @@ public:
     HitResult hitTest(ArtId scope, ai::RealPoint point, double tolerance, ai::int32 request) const;
     // Visible, unlocked, and neither it nor a group around it hidden or locked.
     bool hitTestable(ArtId id) const;
+    // Tells the hit-test index that the user paused (a gesture ended): what
+    // changed since it was last settled moves into its trees.
+    void settleIndex();
+    const HitIndex& hitIndex() const { return *index_; }
 
     View& view() { return view_; }
     const View& view() const { return view_; }
@@ -320,7 +324,9 @@ private:
     void renumber(ArtId parent);
     std::vector<ArtId> subtree(ArtId root) const;
     void reindex(ArtId id);
-    void reindexAll();
+    // The index is a cache of the art's shapes: bringing it up to date
+    // changes no answer, so queries may do it.
+    void catchUpIndex() const;
     std::optional<ai::RealRect> textBounds(const TextData& text) const;
     std::vector<std::int64_t> paintKey(ArtId id) const;
     void changed();

@@ -100,6 +100,7 @@ HitResult Document::hitTest(ArtId scope, ai::RealPoint point, double tolerance,
     if (!(tolerance >= 0) || !std::isfinite(tolerance) || !std::isfinite(point.h) ||
         !std::isfinite(point.v))
         return none;
+    catchUpIndex();
 
     std::unordered_map<ArtId, bool> usable;
     auto canHit = [&](ArtId id) {

@@ -27,6 +27,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
@@ -256,6 +257,9 @@ ai::Err Host::toolEvent(const char* selector, ai::RealPoint cursor, ai::int32 mo
     impl_->lastCursor = cursor;
     impl_->lastModifiers = modifiers;
     impl_->toolkit.processEvents();
+    // The end of a gesture is the pause in which the hit index settles.
+    if (std::string_view(selector) == ai::kSelectorAIToolMouseUp)
+        impl_->document->settleIndex();
     return e;
 }
 
