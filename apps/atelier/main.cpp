@@ -64,7 +64,13 @@ int main(int argc, char** argv) {
     platform::RealClock clock;
     platform::HostOptions options;
     options.preferences = args.prefs.empty() ? platform::defaultPreferencePath() : args.prefs;
-    options.fonts = args.fonts;
+    if (!args.fonts.empty()) {
+        options.fontList.emplace(args.fonts);
+        if (options.fontList->size() == 0) {
+            std::cerr << "ovrettes-atelier: no fonts in " << args.fonts.string() << "\n";
+            return 2;
+        }
+    }
     const platform::Installation installation =
         platform::findInstallation(argv[0], OVRETTES_DEFAULT_RESOURCES);
     options.resources = installation.resources;

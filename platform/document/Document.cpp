@@ -331,6 +331,8 @@ ArtId Document::newArt(ai::ArtType type, ai::PaintOrder order, ArtId prep) {
     a.type = type;
     if (type == ai::ArtType::Path)
         a.path.style = data_.currentPathStyle;
+    if (type == ai::ArtType::Text)
+        a.text.chars.fontIndex = measurer_->defaultFont();
     link(id, at.parent, at.behind);
     reindex(id);
     changed();

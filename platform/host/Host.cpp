@@ -62,7 +62,8 @@ struct LoadedPlugin {
 struct Host::Impl final : MessageSink {
     explicit Impl(HostOptions o)
         : options(std::move(o)), errors(options.errors ? *options.errors : std::cerr),
-          clock(options.clock ? options.clock : &ownClock), text(options.fonts),
+          clock(options.clock ? options.clock : &ownClock),
+          text(options.fontList ? std::move(*options.fontList) : FontCatalog(options.fonts)),
           prefs(preferenceFile(options, tempFolder), errors),
           document(std::make_unique<Document>(text.measurer(), nextSerial++)),
           documentSuites(document.get()), history(*document), alerts(journal), menus(*this),

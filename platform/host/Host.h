@@ -8,11 +8,13 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Journal.h"
 #include "platform/core/SuiteRegistry.h"
+#include "platform/text/FontCatalog.h"
 
 #include <cstdint>
 #include <filesystem>
 #include <iosfwd>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace platform {
@@ -37,6 +39,8 @@ struct HostOptions {
     std::filesystem::path preferences;
     // Only the fonts of this folder; empty: every font fontconfig finds.
     std::filesystem::path fonts;
+    // The font list, when the caller has read it already (then `fonts` is not read).
+    std::optional<FontCatalog> fontList;
     // The plug-in's resources folder (interface file, images, sounds).
     std::filesystem::path resources;
     // Where the host reports what it could not do (unreadable preferences…).

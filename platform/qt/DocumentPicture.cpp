@@ -93,7 +93,8 @@ const QFont& FontCache::font(int index) {
     if (found != fonts_.end())
         return found->second;
     QFont made;
-    const FontEntry* entry = catalog_.at(index) ? catalog_.at(index) : catalog_.at(0);
+    const FontEntry* entry =
+        catalog_.at(index) ? catalog_.at(index) : catalog_.at(catalog_.fallback());
     if (entry) {
         const int id =
             QFontDatabase::addApplicationFont(QString::fromStdString(entry->file.string()));

@@ -138,7 +138,15 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
 
     HostOptions options;
     options.preferences = o.prefs.empty() ? defaultPreferencePath() : o.prefs;
-    options.fonts = o.fonts;
+    // A folder without fonts would show every text empty: refused before
+    // anything runs or is written.
+    if (!o.fonts.empty()) {
+        options.fontList.emplace(o.fonts);
+        if (options.fontList->size() == 0) {
+            err << "ovrettes: no fonts in " << o.fonts.string() << "\n";
+            return kScriptFailed;
+        }
+    }
     options.resources = installation.resources;
     options.errors = &err;
     Host host(options);

@@ -60,8 +60,10 @@ std::string Reader::collapse(std::string_view s, bool preserve) {
 
 int Reader::findFont(const Style& s) {
     if (fonts_.size() == 0 || s.fontFamilies.empty())
-        return 0;
+        return fonts_.fallback();
     for (const std::string& family : s.fontFamilies) {
+        if (const int generic = fonts_.generic(family); generic >= 0)
+            return generic;
         int best = -1, bestScore = 0;
         for (std::size_t i = 0; i < faces_.size(); ++i) {
             if (!sameFamily(faces_[i].family, family))
@@ -78,9 +80,10 @@ int Reader::findFont(const Style& s) {
         if (int fullName = fonts_.indexOf(family); fullName >= 0)
             return fullName;
     }
-    notes_.add("replaced fonts missing from the font list by " + fonts_.at(0)->fullName,
+    notes_.add("replaced fonts missing from the font list by " +
+                   fonts_.at(fonts_.fallback())->fullName,
                s.fontFamilies.front());
-    return 0;
+    return fonts_.fallback();
 }
 
 void Reader::text(pugi::xml_node n, ArtId parent, const Context& ctx) {

@@ -108,12 +108,16 @@ FreeTypeMeasurer::FreeTypeMeasurer(const FontCatalog& fonts) : impl_(new Impl{fo
 
 FreeTypeMeasurer::~FreeTypeMeasurer() = default;
 
+int FreeTypeMeasurer::defaultFont() const {
+    return impl_->fonts.fallback();
+}
+
 LineMetrics FreeTypeMeasurer::measure(const std::string& utf8, int fontIndex, double size,
                                       double tracking) const {
     if (impl_->fonts.size() == 0)
         return {};
     if (!impl_->fonts.at(fontIndex))
-        fontIndex = 0;
+        fontIndex = impl_->fonts.fallback();
     const Face* f = impl_->face(fontIndex);
     if (!f)
         return {};

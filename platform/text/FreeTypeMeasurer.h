@@ -21,6 +21,7 @@ public:
     // A font that cannot be opened, or an empty catalog, measures all zeros.
     LineMetrics measure(const std::string& utf8, int fontIndex, double size,
                         double tracking) const override;
+    int defaultFont() const override;
 
 private:
     struct Impl;

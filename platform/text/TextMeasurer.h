@@ -16,10 +16,12 @@ class TextMeasurer {
 public:
     virtual ~TextMeasurer() = default;
     // `fontIndex` is an index into the host's font list (out of range: the
-    // first font); `tracking` is in thousandths of an em, added after each
+    // default font); `tracking` is in thousandths of an em, added after each
     // character as the host does.
     virtual LineMetrics measure(const std::string& utf8, int fontIndex, double size,
                                 double tracking) const = 0;
+    // The host's default font, which new text starts in.
+    virtual int defaultFont() const { return 0; }
 };
 
 } // namespace platform

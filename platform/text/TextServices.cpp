@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 namespace platform {
 
@@ -80,7 +81,10 @@ ai::Err UnicodeStringSuiteImpl::UnicodeToPlatform(const std::string& utf8,
 }
 
 TextServices::TextServices(const std::filesystem::path& fontFolder)
-    : fonts_(fontFolder), measurer_(fonts_), fontSuite_(fonts_) {}
+    : TextServices(FontCatalog(fontFolder)) {}
+
+TextServices::TextServices(FontCatalog fonts)
+    : fonts_(std::move(fonts)), measurer_(fonts_), fontSuite_(fonts_) {}
 
 void TextServices::registerInto(SuiteRegistry& registry) const {
     registry.add<ai::FontSuite>(&fontSuite_);

@@ -43,6 +43,7 @@ class TextServices {
 public:
     // An empty folder: every font fontconfig finds; else only that folder's.
     explicit TextServices(const std::filesystem::path& fontFolder = {});
+    explicit TextServices(FontCatalog fonts);
     TextServices(const TextServices&) = delete;
     TextServices& operator=(const TextServices&) = delete;
 

@@ -42,6 +42,17 @@ protected:
     Document doc{measurer};
 };
 
+// New text starts in the font the measurer calls the host's default.
+TEST(DocumentFonts, NewTextStartsInTheDefaultFont) {
+    struct FourthFont final : TextMeasurer {
+        LineMetrics measure(const std::string&, int, double, double) const override { return {}; }
+        int defaultFont() const override { return 3; }
+    } measurer;
+    Document doc{measurer};
+    const ArtId text = doc.newText(ai::PaintOrder::AboveAll, ArtId::None, {10, 20});
+    EXPECT_EQ(doc.text(text).chars.fontIndex, 3);
+}
+
 TEST_F(DocumentTest, NewDocumentHasOneEditableLayerCalque1) {
     ASSERT_EQ(doc.layerCount(), 1u);
     const Layer& l = doc.layerAt(0);

@@ -174,6 +174,20 @@ TEST_F(CommandLineTest, PrintsTheProjectsVersion) {
     EXPECT_EQ(std::string(kVersionOvrettes), "6.3"); // CMake's project(VERSION)
 }
 
+// A font folder without one usable font would leave every text empty.
+TEST_F(CommandLineTest, AFontFolderWithoutFontsIsRefused) {
+    const std::string s = folder.write("s.ovr", "").string();
+    const std::filesystem::path fonts = folder / "polices";
+    std::filesystem::create_directories(fonts);
+    folder.write("polices/notes.ttf", "not a font");
+    for (const std::filesystem::path& dir : {fonts, folder / "absent"}) {
+        EXPECT_EQ(run({"jouer", s, "--polices", dir.string(), "--prefs", "P"}), 2);
+        EXPECT_EQ(err.str(), "ovrettes: no fonts in " + dir.string() + "\n");
+        EXPECT_EQ(out.str(), "");
+        EXPECT_FALSE(std::filesystem::exists(folder / "preferences.json"));
+    }
+}
+
 // The installed program itself.
 class ProgramTest : public ::testing::Test {
 protected:

@@ -310,9 +310,30 @@ TEST_F(SvgForeignTest, TextOpensAsPointTextWithItsFontAndSize) {
     const TextData& scaled = doc->text(art[0]);
     EXPECT_EQ(scaled.anchor, (ai::RealPoint{0, 0}));
     EXPECT_EQ(scaled.chars.size, 24);
-    EXPECT_EQ(scaled.chars.fontIndex, 0);
+    EXPECT_EQ(scaled.chars.fontIndex, testFonts().fallback());
     ASSERT_EQ(warnings.size(), 1u);
     EXPECT_THAT(warnings[0], HasSubstr("Arial"));
+}
+
+// A generic family takes the font fontconfig chooses for it, and is no
+// missing font; no family at all is the host's default.
+TEST_F(SvgForeignTest, GenericFamiliesOpenInFontconfigsChoice) {
+    struct Case {
+        const char* family;
+        const char* font;
+    };
+    const Case cases[] = {{"Nowhere, monospace", "DejaVu Sans Mono"},
+                          {"serif", "DejaVu Serif"},
+                          {"'Nowhere', sans-serif", "DejaVu Sans"},
+                          {"", "DejaVu Sans"}};
+    for (const Case& c : cases) {
+        const std::string family =
+            *c.family ? std::string(" font-family=\"") + c.family + "\"" : "";
+        std::vector<ArtId> art = open(page("<text x='1' y='2'" + family + ">A</text>"));
+        ASSERT_EQ(art.size(), 1u) << c.family;
+        EXPECT_EQ(doc->text(art[0]).chars.fontIndex, testFonts().indexOf(c.font)) << c.family;
+        EXPECT_TRUE(warnings.empty()) << c.family;
+    }
 }
 
 TEST_F(SvgForeignTest, ViewBoxIsScaledOntoTheWidthAndHeight) {

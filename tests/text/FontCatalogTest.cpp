@@ -2,6 +2,7 @@
 
 #include "platform/core/TemporaryFolder.h"
 
+#include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -104,6 +105,63 @@ TEST_F(FontFolder, SkipsOtherFilesAndSubfolders) {
 
     EXPECT_EQ(namesOf(FontCatalog(top)), std::vector<std::string>{"DejaVu Sans"});
     EXPECT_EQ(FontCatalog(dir_ / "missing").size(), 0);
+}
+
+std::string nameOf(const FontCatalog& catalog, int index) {
+    return catalog.at(index) ? catalog.at(index)->fullName : "none";
+}
+
+// The generic families are fontconfig's choice among the listed fonts, not
+// the first font by name: here the first is a bold face.
+TEST_F(FontFolder, GenericFamiliesAreFontconfigsChoiceAmongTheFolder) {
+    const fs::path some = make("some");
+    for (const char* f : {"DejaVuSans-Bold.ttf", "DejaVuSansCondensed.ttf", "DejaVuSerif.ttf",
+                          "DejaVuSansMono.ttf"})
+        fs::copy_file(kDejaVu / f, some / f);
+    const FontCatalog catalog(some);
+    ASSERT_EQ(nameOf(catalog, 0), "DejaVu Sans Bold");
+    struct Case {
+        const char* family;
+        const char* font;
+    };
+    const Case cases[] = {{"sans-serif", "DejaVu Sans Condensed"},
+                          {"Sans-Serif", "DejaVu Sans Condensed"},
+                          {"serif", "DejaVu Serif"},
+                          {"MONOSPACE", "DejaVu Sans Mono"}};
+    for (const Case& c : cases)
+        EXPECT_EQ(nameOf(catalog, catalog.generic(c.family)), c.font) << c.family;
+    EXPECT_EQ(nameOf(catalog, catalog.fallback()), "DejaVu Sans Condensed");
+    for (const char* other : {"cursive", "DejaVu Serif", "", "sans"})
+        EXPECT_EQ(catalog.generic(other), -1) << other;
+
+    const FontCatalog all(kDejaVu);
+    EXPECT_EQ(nameOf(all, all.fallback()), "DejaVu Sans");
+    EXPECT_EQ(nameOf(all, all.generic("serif")), "DejaVu Serif");
+    EXPECT_EQ(nameOf(all, all.generic("monospace")), "DejaVu Sans Mono");
+
+    const FontCatalog none(make("empty"));
+    EXPECT_EQ(none.fallback(), 0);
+    EXPECT_EQ(none.generic("sans-serif"), -1);
+}
+
+// The system list's default is the font fontconfig itself matches for
+// "sans-serif".
+TEST(FontCatalog, SystemDefaultIsFontconfigsSansSerif) {
+    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>("sans-serif"));
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result;
+    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    ASSERT_NE(match, nullptr);
+    FcChar8* file = nullptr;
+    ASSERT_EQ(FcPatternGetString(match, FC_FILE, 0, &file), FcResultMatch);
+    const fs::path expected = reinterpret_cast<const char*>(file);
+    FcPatternDestroy(match);
+    FcPatternDestroy(pattern);
+
+    FontCatalog catalog;
+    ASSERT_NE(catalog.at(catalog.fallback()), nullptr);
+    EXPECT_EQ(catalog.at(catalog.fallback())->file, expected);
 }
 
 TEST(FontCatalog, SystemListHasTheInstalledFonts) {

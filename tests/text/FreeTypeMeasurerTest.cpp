@@ -1,6 +1,10 @@
 #include "platform/text/FreeTypeMeasurer.h"
 
+#include "platform/core/TemporaryFolder.h"
+
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 namespace {
 
@@ -78,9 +82,29 @@ TEST_F(Measure, LinesAreShapedWithTheirFont) {
     EXPECT_LT(width("AV", sans), width("A", sans) + width("V", sans));
 }
 
-TEST_F(Measure, AnIndexOutsideTheListMeasuresWithTheFirstFont) {
-    EXPECT_EQ(width("Ovrettes", fonts_.size()), width("Ovrettes", 0));
-    EXPECT_EQ(width("Ovrettes", -1), width("Ovrettes", 0));
+TEST_F(Measure, AnIndexOutsideTheListMeasuresWithTheDefaultFont) {
+    ASSERT_EQ(measurer_.defaultFont(), font("DejaVu Sans"));
+    EXPECT_EQ(width("Ovrettes", fonts_.size()), width("Ovrettes", font("DejaVu Sans")));
+    EXPECT_EQ(width("Ovrettes", -1), width("Ovrettes", font("DejaVu Sans")));
+}
+
+// The default is fontconfig's sans-serif, not the first font by name.
+TEST(MeasureDefault, IsTheSansSerifFontEvenWhenAnotherComesFirst) {
+    namespace fs = std::filesystem;
+    const platform::TemporaryFolder temporary("measure");
+    const fs::path& folder = temporary.path();
+    ASSERT_FALSE(folder.empty());
+    for (const char* f : {"DejaVuSans-Bold.ttf", "DejaVuSansCondensed.ttf"})
+        fs::copy_file(fs::path(OVRETTES_TEST_FONTS) / f, folder / f);
+    const FontCatalog fonts(folder);
+    const FreeTypeMeasurer measurer(fonts);
+    const int condensed = fonts.indexOf("DejaVu Sans Condensed");
+    ASSERT_EQ(condensed, 1);
+    EXPECT_EQ(measurer.defaultFont(), condensed);
+    const double bold = measurer.measure("Ovrettes", 0, 12, 0).width;
+    const double narrow = measurer.measure("Ovrettes", condensed, 12, 0).width;
+    ASSERT_NE(bold, narrow);
+    EXPECT_EQ(measurer.measure("Ovrettes", 7, 12, 0).width, narrow);
 }
 
 TEST(MeasureWithoutFonts, AnEmptyListMeasuresZero) {
