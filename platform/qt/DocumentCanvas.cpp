@@ -39,9 +39,45 @@ QColor annotationColor(const ai::RGBColor16& c) {
     return QColor::fromRgba64(c.red, c.green, c.blue);
 }
 
-// Paints what the annotators drew (view pixels); returns the area covered.
-QRect paintAnnotations(QPainter& painter, const AnnotationDrawing& shapes, const QFont& font) {
+// A pixel more than a shape's stroke reaches, for antialiasing.
+int marginOf(const DrawnShape& s) {
+    return static_cast<int>(std::ceil(s.lineWidth)) + 2;
+}
+
+// The area, view pixels, that painting what the annotators drew covers.
+QRect annotationArea(const AnnotationDrawing& shapes) {
     QRect covered;
+    for (const DrawnShape& s : shapes) {
+        const int margin = marginOf(s);
+        const QRectF box(QPointF(s.rect.left, s.rect.top), QPointF(s.rect.right, s.rect.bottom));
+        QRectF area;
+        switch (s.kind) {
+        case DrawnShape::Kind::Line:
+            if (s.points.size() >= 2)
+                area = QRectF(QPointF(s.points[0].h + 0.5, s.points[0].v + 0.5),
+                              QPointF(s.points[1].h + 0.5, s.points[1].v + 0.5));
+            break;
+        case DrawnShape::Kind::Rect:
+            area = box;
+            break;
+        case DrawnShape::Kind::Beziers:
+            // A curve lies within its control points.
+            if (s.points.size() >= 4)
+                for (const ai::Point& p : s.points)
+                    area |= QRectF(QPointF(p.h, p.v), QSizeF(1, 1));
+            break;
+        case DrawnShape::Kind::Text:
+            covered |= box.normalized().toAlignedRect().adjusted(-1, -1, 1, 1);
+            continue;
+        }
+        if (!area.isNull())
+            covered |= area.normalized().toAlignedRect().adjusted(-margin, -margin, margin, margin);
+    }
+    return covered;
+}
+
+// Paints what the annotators drew (view pixels).
+void paintAnnotations(QPainter& painter, const AnnotationDrawing& shapes, const QFont& font) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
     for (const DrawnShape& s : shapes) {
@@ -50,7 +86,6 @@ QRect paintAnnotations(QPainter& painter, const AnnotationDrawing& shapes, const
         pen.setCapStyle(Qt::FlatCap);
         painter.setPen(pen);
         painter.setBrush(Qt::NoBrush);
-        const int margin = static_cast<int>(std::ceil(s.lineWidth)) + 2;
         const QRectF box(QPointF(s.rect.left, s.rect.top), QPointF(s.rect.right, s.rect.bottom));
         switch (s.kind) {
         case DrawnShape::Kind::Line: {
@@ -59,8 +94,6 @@ QRect paintAnnotations(QPainter& painter, const AnnotationDrawing& shapes, const
             const QPointF a(s.points[0].h + 0.5, s.points[0].v + 0.5);
             const QPointF b(s.points[1].h + 0.5, s.points[1].v + 0.5);
             painter.drawLine(a, b);
-            covered |= QRectF(a, b).normalized().toAlignedRect().adjusted(-margin, -margin, margin,
-                                                                          margin);
             break;
         }
         case DrawnShape::Kind::Rect:
@@ -68,7 +101,6 @@ QRect paintAnnotations(QPainter& painter, const AnnotationDrawing& shapes, const
                 painter.fillRect(box, color);
             else
                 painter.drawRect(box.adjusted(0.5, 0.5, -0.5, -0.5));
-            covered |= box.toAlignedRect().adjusted(-margin, -margin, margin, margin);
             break;
         case DrawnShape::Kind::Beziers: {
             if (s.points.size() < 4)
@@ -83,8 +115,6 @@ QRect paintAnnotations(QPainter& painter, const AnnotationDrawing& shapes, const
             } else {
                 painter.drawPath(path);
             }
-            covered |=
-                path.boundingRect().toAlignedRect().adjusted(-margin, -margin, margin, margin);
             break;
         }
         case DrawnShape::Kind::Text: {
@@ -98,13 +128,11 @@ QRect paintAnnotations(QPainter& painter, const AnnotationDrawing& shapes, const
             painter.drawText(box, kH[s.hAlign] | kV[s.vAlign] | Qt::TextSingleLine,
                              QString::fromStdString(s.text));
             painter.restore();
-            covered |= box.toAlignedRect().adjusted(-1, -1, 1, 1);
             break;
         }
         }
     }
     painter.restore();
-    return covered;
 }
 
 } // namespace
@@ -217,20 +245,20 @@ void DocumentCanvas::refresh() {
     else
         for (const ai::RealRect& r : damage.rects)
             region += viewRect(doc.view(), r);
+    // Only the annotators' drawing lies over the document, so whatever area
+    // an invalidation names (the hover names the whole view), what looks
+    // different is what they drew last and what they draw now.
     AnnotatorService& annotators = host_.annotators();
-    bool invalidated = false;
-    for (const Invalidation& inv : annotators.invalidations()) {
-        if (inv.whileDrawing)
-            continue; // drawn already by the pass that made it
-        region +=
-            QRect(QPoint(inv.rect.left, inv.rect.top), QPoint(inv.rect.right, inv.rect.bottom))
-                .normalized()
-                .adjusted(-1, -1, 1, 1);
-        invalidated = true;
-    }
+    const bool invalidated =
+        std::any_of(annotators.invalidations().begin(), annotators.invalidations().end(),
+                    [](const Invalidation& inv) { return !inv.whileDrawing; });
     annotators.clearInvalidations();
-    if (invalidated)
+    if (invalidated) {
+        AnnotationDrawing drawing;
+        annotators.draw(DocumentSuites::mainView(), &drawing);
         region += annotated_;
+        region += annotationArea(drawing);
+    }
     region &= rect();
     if (region.isEmpty())
         return;
@@ -252,11 +280,12 @@ void DocumentCanvas::paintEvent(QPaintEvent* event) {
     painter.fillRect(sheet, Qt::white);
     painter.setPen(QColor(0x80, 0x80, 0x80));
     painter.drawRect(sheet.adjusted(-0.5, -0.5, 0.5, 0.5));
-    picture_.paint(painter, doc, event->region().boundingRect());
+    picture_.paint(painter, doc, event->region());
 
     AnnotationDrawing drawing;
     host_.annotators().draw(DocumentSuites::mainView(), &drawing);
-    annotated_ = paintAnnotations(painter, drawing, font());
+    paintAnnotations(painter, drawing, font());
+    annotated_ = annotationArea(drawing);
 }
 
 void DocumentCanvas::resizeEvent(QResizeEvent* event) {

@@ -10,6 +10,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <boost/iterator/function_output_iterator.hpp>
+
 #include <algorithm>
 
 namespace platform {
@@ -140,6 +142,7 @@ void DocumentPicture::forget() {
     entries_.clear();
     order_.clear();
     places_.clear();
+    where_.clear();
     layers_.clear();
     synced_ = false;
 }
@@ -170,9 +173,30 @@ std::optional<ai::RealRect> DocumentPicture::covered(const Document& doc, ArtId 
 
 void DocumentPicture::readAll(const Document& doc) {
     entries_.clear();
+    std::vector<Placed> placed;
     for (const auto& [id, art] : doc.data().art)
-        if (art.type != ai::ArtType::Layer)
-            entries_[id] = {art, covered(doc, id, art)};
+        if (art.type != ai::ArtType::Layer) {
+            const Entry& e = entries_[id] = {art, covered(doc, id, art)};
+            if (e.box)
+                placed.push_back({boxOf(*e.box), id});
+        }
+    // Packed at once: quicker to build and to search than box by box.
+    where_ = decltype(where_)(placed);
+}
+
+DocumentPicture::Box DocumentPicture::boxOf(const ai::RealRect& r) {
+    const QRectF q = toQRect(r);
+    return Box({q.left(), q.top()}, {q.right(), q.bottom()});
+}
+
+void DocumentPicture::place(ArtId id, const std::optional<ai::RealRect>& box) {
+    if (box)
+        where_.insert({boxOf(*box), id});
+}
+
+void DocumentPicture::displace(ArtId id, const std::optional<ai::RealRect>& box) {
+    if (box)
+        where_.remove(Placed{boxOf(*box), id});
 }
 
 // The paint list: visible layers from the back, what each group holds
@@ -239,6 +263,7 @@ DocumentPicture::Damage DocumentPicture::sync(Document& doc) {
                 if (entry->second.box)
                     damage.rects.push_back(*entry->second.box);
                 const ArtId around = entry->second.art.parent;
+                displace(id, entry->second.box);
                 entries_.erase(entry);
                 if (const ArtId item = owner(doc, around); item != ArtId::None)
                     redo(doc, item, damage);
@@ -255,6 +280,7 @@ DocumentPicture::Damage DocumentPicture::sync(Document& doc) {
             Entry& made = entries_[id] = {*now, covered(doc, id, *now)};
             if (made.box)
                 damage.rects.push_back(*made.box);
+            place(id, made.box);
             relist = true;
             continue;
         }
@@ -299,28 +325,46 @@ void DocumentPicture::redo(const Document& doc, ArtId item, Damage& damage) {
     Entry& e = entry->second;
     if (e.box)
         damage.rects.push_back(*e.box);
+    displace(item, e.box);
     e.box = covered(doc, item, doc.art(item));
     if (e.box)
         damage.rects.push_back(*e.box);
+    place(item, e.box);
     if (auto place = places_.find(item); place != places_.end())
         order_[place->second].box = e.box;
     rendered_.erase(item);
 }
 
-void DocumentPicture::paint(QPainter& painter, const Document& doc, const QRectF& dirty) {
+void DocumentPicture::paint(QPainter& painter, const Document& doc, const QRegion& dirty) {
+    namespace bgi = boost::geometry::index;
     base_ = painter.worldTransform();
     toView_ = viewTransform(doc.view());
     zoom_ = doc.view().zoom();
-    dirty_ = toView_.inverted().mapRect(dirty);
     if (toView_ != renderedView_) {
         rendered_.clear();
         renderedView_ = toView_;
     }
+    const QTransform toDocument = toView_.inverted();
+    std::vector<std::size_t> found;
+    for (const QRect& r : dirty) {
+        // A pixel beyond the rectangle: antialiasing reaches the pixels an
+        // area only touches.
+        const QRectF within = toDocument.mapRect(QRectF(r).adjusted(-1, -1, 1, 1));
+        where_.query(
+            bgi::intersects(Box({within.left(), within.top()}, {within.right(), within.bottom()})),
+            boost::make_function_output_iterator([&](const Placed& p) {
+                if (auto at = places_.find(p.second); at != places_.end())
+                    found.push_back(at->second);
+            }));
+    }
+    std::sort(found.begin(), found.end());
+    found.erase(std::unique(found.begin(), found.end()), found.end());
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
-    for (const Item& item : order_) {
-        if (!item.box || !toQRect(*item.box).intersects(dirty_))
+    for (std::size_t index : found) {
+        const Item& item = order_[index];
+        if (!item.box)
             continue;
         const Art* art = doc.findArt(item.id);
         if (!art)

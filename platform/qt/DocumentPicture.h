@@ -12,15 +12,20 @@
 // only that: each piece of art it painted is remembered with the area it
 // covers, and the next look compares the art the document reports changed
 // (Document::takeChangedArt, of which it is the one taker) with it. The art
-// is painted from a list in paint order, culled by those areas, so that a
-// small repaint of a large document costs little.
+// to repaint is found through an R-tree of those areas and painted in paint
+// order, so that a small repaint of a large document costs little however
+// much art it holds.
 
 #include "platform/document/Document.h"
 
 #include <QFont>
 #include <QImage>
 #include <QRectF>
+#include <QRegion>
 #include <QTransform>
+
+#include <boost/geometry.hpp>
+#include <boost/geometry/index/rtree.hpp>
 
 #include <cstdint>
 #include <map>
@@ -69,9 +74,11 @@ public:
     // How many pictures the renderer has drawn so far.
     std::size_t renderedCount() const { return renders_; }
 
-    // Paints the art that meets `dirty` (view pixels) with `painter` in view
-    // pixels; sync first, so that the areas it culls by are current.
-    void paint(QPainter& painter, const Document& doc, const QRectF& dirty);
+    // Paints the art that meets the rectangles of `dirty` (view pixels) with
+    // `painter` in view pixels, each piece once; sync first, so that the
+    // areas it finds art by are current. The painter should be clipped to
+    // `dirty`.
+    void paint(QPainter& painter, const Document& doc, const QRegion& dirty);
 
 private:
     static constexpr std::size_t kNowhere = static_cast<std::size_t>(-1);
@@ -83,6 +90,13 @@ private:
         ArtId id;
         std::optional<ai::RealRect> box;
     };
+    using Point = boost::geometry::model::point<double, 2, boost::geometry::cs::cartesian>;
+    using Box = boost::geometry::model::box<Point>;
+    using Placed = std::pair<Box, ArtId>;
+    static Box boxOf(const ai::RealRect& r);
+    void place(ArtId id, const std::optional<ai::RealRect>& box);
+    void displace(ArtId id, const std::optional<ai::RealRect>& box);
+
     struct LayerLook {
         LayerId id;
         bool visible;
@@ -107,6 +121,9 @@ private:
     std::unordered_map<ArtId, Entry> entries_;
     std::vector<Item> order_;                       // the visible paths and texts, back to front
     std::unordered_map<ArtId, std::size_t> places_; // their index in order_
+    // The areas of all art that has one, painted or not: hiding art takes it
+    // out of the paint list, not out of this tree.
+    boost::geometry::index::rtree<Placed, boost::geometry::index::quadratic<16>> where_;
     std::vector<LayerLook> layers_;
     // What the renderer drew, in view pixels, for the view it drew for.
     struct Rendered {
@@ -120,7 +137,6 @@ private:
     bool synced_ = false;
 
     // Set for one paint.
-    QRectF dirty_;      // document points
     QTransform base_;   // the painter's own, view pixels
     QTransform toView_; // document points to view pixels
     double zoom_ = 1;   // view pixels a point

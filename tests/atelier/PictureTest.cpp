@@ -8,6 +8,7 @@
 
 #include <fstream>
 #include <random>
+#include <string>
 
 namespace atelier_test {
 namespace {
@@ -173,6 +174,61 @@ TEST(Picture, ADragRepaintsOnlyWhatChanged) {
 
     s.canvas().zoomBy(2);
     EXPECT_EQ(s.canvas().lastDamage().boundingRect(), s.canvas().rect());
+}
+
+// Where the first pixel differs, or nothing when every pixel is the same.
+std::string firstDifference(const QImage& a, const QImage& b) {
+    if (a.size() != b.size())
+        return "sizes differ";
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y))
+                return std::to_string(x) + ", " + std::to_string(y);
+    return {};
+}
+
+// The canvas as a window system keeps it: a full paint at first, then after
+// each event only the damage painted over what was there. After labels'
+// presses, drags, releases and the hover over them, every pixel equals a
+// full repaint's.
+TEST(Picture, RepaintingOnlyTheDamageGivesTheFullPicture) {
+    Session s(Plugin::Ovrettes);
+    platform::Document& doc = s.host().document();
+    std::mt19937 random(3);
+    std::uniform_real_distribution<float> h(150, 450), v(250, 650);
+    for (int i = 0; i < 300; ++i)
+        square(doc, {h(random), v(random)}, 8, rgb(0.2f, 0.6f, 0.9f));
+    s.canvas().refresh();
+    QImage kept = s.canvas().grab().toImage();
+
+    auto send = [&](QEvent::Type type, QPoint at) {
+        const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+        const bool down = type == QEvent::MouseButtonPress ||
+                          (type == QEvent::MouseMove && s.canvas().gestureUnderWay());
+        const Qt::MouseButtons held = down ? Qt::LeftButton : Qt::NoButton;
+        QMouseEvent event(type, QPointF(at), s.canvas().mapToGlobal(QPointF(at)), button, held,
+                          Qt::NoModifier);
+        QApplication::sendEvent(&s.canvas(), &event);
+        // render() puts the region's top left corner at the offset given.
+        const QRegion& damage = s.canvas().lastDamage();
+        s.canvas().render(&kept, damage.boundingRect().topLeft(), damage);
+    };
+    // The first label makes the labels' layer, which repaints everything.
+    for (const QPoint& from : {QPoint(330, 380), QPoint(250, 330)}) {
+        send(QEvent::MouseMove, from);
+        send(QEvent::MouseButtonPress, from);
+        for (int i = 1; i <= 6; ++i) {
+            s.wait(0.2);
+            send(QEvent::MouseMove, from + QPoint(25 * i, -18 * i));
+        }
+        send(QEvent::MouseButtonRelease, from + QPoint(150, -108));
+        // Hover over the leader and away from it.
+        for (const QPoint& at : {from + QPoint(50, -36), from + QPoint(75, -54), QPoint(560, 600)})
+            send(QEvent::MouseMove, at);
+    }
+    EXPECT_LT(s.canvas().lastDamage().boundingRect().width(), s.canvas().width() / 2);
+
+    EXPECT_EQ(firstDifference(kept, s.canvas().grab().toImage()), "");
 }
 
 } // namespace

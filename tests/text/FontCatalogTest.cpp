@@ -147,17 +147,22 @@ TEST_F(FontFolder, GenericFamiliesAreFontconfigsChoiceAmongTheFolder) {
 // The system list's default is the font fontconfig itself matches for
 // "sans-serif".
 TEST(FontCatalog, SystemDefaultIsFontconfigsSansSerif) {
+    // A configuration of the test's own: fontconfig's default one is never freed.
+    FcConfig* config = FcInitLoadConfigAndFonts();
+    ASSERT_NE(config, nullptr);
     FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>("sans-serif"));
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcConfigSubstitute(config, pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
     FcResult result;
-    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    FcPattern* match = FcFontMatch(config, pattern, &result);
+    FcPatternDestroy(pattern);
     ASSERT_NE(match, nullptr);
     FcChar8* file = nullptr;
-    ASSERT_EQ(FcPatternGetString(match, FC_FILE, 0, &file), FcResultMatch);
-    const fs::path expected = reinterpret_cast<const char*>(file);
+    const bool named = FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch;
+    const fs::path expected = named ? reinterpret_cast<const char*>(file) : "";
     FcPatternDestroy(match);
-    FcPatternDestroy(pattern);
+    FcConfigDestroy(config);
+    ASSERT_TRUE(named);
 
     FontCatalog catalog;
     ASSERT_NE(catalog.at(catalog.fallback()), nullptr);

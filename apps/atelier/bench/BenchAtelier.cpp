@@ -2,7 +2,10 @@
 // document of 10 000 paths, the host's and plug-in's work and the repaint
 // it causes; beside it, the whole-window repaint that partial repainting
 // spares. The same over a drawing of 10 000 elements made elsewhere, a
-// third of which (gradients, clones) the renderer draws.
+// third of which (gradients, clones) the renderer draws. The drag over the
+// host's paths is measured with the test plug-in and with the real plug-in
+// module, loaded as the application loads it, drawing a label of 1 and of
+// 30 leaders.
 
 #include "apps/atelier/Atelier.h"
 #include "apps/atelier/MainWindow.h"
@@ -21,17 +24,22 @@
 #include <functional>
 #include <memory>
 #include <random>
+#include <string>
 
 namespace {
+
+enum class Plugin { Essai, Ovrettes };
 
 class Desk {
 public:
     // `paths` made by the host, or else the drawing `svg` opened.
-    explicit Desk(int paths, const std::string& svg = {}) {
-        atelier_test::writeInterface(folder_);
+    explicit Desk(int paths, Plugin plugin = Plugin::Essai, const std::string& svg = {}) {
+        const bool essai = plugin == Plugin::Essai;
+        if (essai)
+            atelier_test::writeInterface(folder_);
         platform::HostOptions options;
         options.fonts = OVRETTES_TEST_FONTS;
-        options.resources = folder_;
+        options.resources = essai ? folder_ : std::filesystem::path(OVRETTES_RESOURCES);
         options.preferences = folder_ / "preferences.json";
         atelier_ = std::make_unique<platform::Atelier>(options);
         if (svg.empty()) {
@@ -43,11 +51,14 @@ public:
         atelier_->history().reset();
         window_ = std::make_unique<platform::MainWindow>(*atelier_);
         window_->resize(1200, 900);
-        atelier_->host().addPlugin(atelier_test::PluginAtelierMain, "Essai");
+        if (essai)
+            atelier_->host().addPlugin(atelier_test::PluginAtelierMain, "Essai");
+        else
+            atelier_->host().loadPlugin(OVRETTES_MODULE, "Ovrettes");
         atelier_->host().start();
         window_->pluginsStarted();
         window_->show();
-        window_->selectTool(atelier_test::kToolTitle);
+        window_->selectTool(essai ? atelier_test::kToolTitle : "Outil Ovrettes");
         QApplication::processEvents();
     }
     ~Desk() {
@@ -66,6 +77,7 @@ public:
                           Qt::NoModifier);
         QApplication::sendEvent(&canvas(), &event);
     }
+    void wait(double seconds) { atelier_->host().virtualClock()->advance(seconds); }
 
 private:
     // Small stroked and filled paths all over the page.
@@ -83,6 +95,7 @@ private:
                                  corner(p.h - d(random), p.v + d(random))});
             doc.setClosed(id, true);
         }
+        doc.settleIndex(); // as after opening a file
     }
 
     platform::TemporaryFolder temporary_{"ovrettes-bench"};
@@ -114,17 +127,26 @@ std::string drawingMadeElsewhere(int elements) {
     return svg + "</svg>";
 }
 
-void dragWithRepaint(benchmark::State& state, Desk& d) {
+// Quick presses leave one tip each; the last press is held and dragged
+// `reach` away.
+void dragWithRepaint(benchmark::State& state, Desk& d, int leaders, QPoint reach) {
     const QPoint from(400, 420);
+    for (int i = 1; i < leaders; ++i) {
+        const QPoint tip = from + QPoint(12 * (i % 10), 14 * (i / 10));
+        d.mouse(QEvent::MouseMove, tip);
+        d.mouse(QEvent::MouseButtonPress, tip);
+        d.mouse(QEvent::MouseButtonRelease, tip);
+    }
     d.mouse(QEvent::MouseButtonPress, from);
+    d.wait(0.2);
     int step = 0;
     for (auto _ : state) {
-        const QPoint at = from + QPoint(60 + step % 40, -40 - step % 30);
+        const QPoint at = from + reach + QPoint(step % 40, -(step % 30));
         ++step;
         d.mouse(QEvent::MouseMove, at);
         d.canvas().repaint(d.canvas().lastDamage());
     }
-    d.mouse(QEvent::MouseButtonRelease, from + QPoint(60, -40));
+    d.mouse(QEvent::MouseButtonRelease, from + reach);
 }
 
 void fullRepaint(benchmark::State& state, Desk& d) {
@@ -149,14 +171,27 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     {
-        Desk desk(10000); // made once: filling the document dwarfs a drag
-        benchmark::RegisterBenchmark("DragWithRepaint/10000paths", dragWithRepaint, std::ref(desk))
+        // Each made once: filling the document dwarfs a drag.
+        const QPoint near(60, -40), far(160, -90);
+        Desk desk(10000);
+        benchmark::RegisterBenchmark("DragWithRepaint/10000paths", dragWithRepaint, std::ref(desk),
+                                     1, near)
             ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark("FullRepaint/10000paths", fullRepaint, std::ref(desk))
             ->Unit(benchmark::kMillisecond);
-        Desk elsewhere(0, drawingMadeElsewhere(10000));
+        Desk one(10000, Plugin::Ovrettes), thirty(10000, Plugin::Ovrettes);
+        benchmark::RegisterBenchmark("DragWithRepaint/Ovrettes/1leader/10000paths", dragWithRepaint,
+                                     std::ref(one), 1, far)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("DragWithRepaint/Ovrettes/30leaders/10000paths",
+                                     dragWithRepaint, std::ref(thirty), 30, far)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("FullRepaint/Ovrettes/30leaders/10000paths", fullRepaint,
+                                     std::ref(thirty))
+            ->Unit(benchmark::kMillisecond);
+        Desk elsewhere(0, Plugin::Essai, drawingMadeElsewhere(10000));
         benchmark::RegisterBenchmark("DragWithRepaint/10000elsewhere", dragWithRepaint,
-                                     std::ref(elsewhere))
+                                     std::ref(elsewhere), 1, near)
             ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark("ZoomRepaint/10000elsewhere", zoomRepaint, std::ref(elsewhere))
             ->Unit(benchmark::kMillisecond);
