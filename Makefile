@@ -5,7 +5,7 @@ PACKAGES := build-essential cmake ninja-build pkg-config \
 	libfreetype-dev libharfbuzz-dev libfontconfig-dev libpng-dev \
 	nlohmann-json3-dev libboost-dev libpugixml-dev zlib1g-dev librsvg2-bin librsvg2-dev \
 	libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core \
-	qt6-base-dev qt6-multimedia-dev libsndfile1-dev libgl-dev clang-format \
+	qt6-base-dev qt6-multimedia-dev libsndfile1-dev libgl-dev clang-format python3 \
 	adwaita-icon-theme tango-icon-theme libwacom-common inkscape-tutorials aisleriot
 
 JOBS ?= $(shell nproc)
@@ -54,8 +54,9 @@ demo: build
 	$(BUILD)/apps/ovrettes jouer examples/demo.ovr --polices /usr/share/fonts/truetype/dejavu \
 		--prefs $(BUILD)/demo-preferences.json --svg demo.svg --json demo.json
 
+# The README's table of figures, with the date and the machine.
 bench: build
-	$(BUILD)/bench/ovrettes-bench
+	python3 scripts/bancs.py $(BUILD)
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i

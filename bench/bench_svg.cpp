@@ -3,14 +3,13 @@
 // rendering the same file, in the same run, so that their ratio shows on
 // any machine. Both should grow linearly with the file.
 
+#include "bench/RsvgConvert.h"
 #include "platform/svg/Svg.h"
 #include "platform/text/FontCatalog.h"
 #include "tests/document/FakeMeasurer.h"
 
 #include <benchmark/benchmark.h>
 
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -19,8 +18,6 @@
 #include <random>
 #include <stdexcept>
 #include <string>
-
-extern char** environ;
 
 namespace {
 
@@ -102,19 +99,10 @@ void BM_SaveLargeDrawing(benchmark::State& state) {
         benchmark::DoNotOptimize(platform::svgText(*opened.document, fonts()).size());
 }
 
-// rsvg-convert drawing the same file 1000 pixels wide, into a PNG file.
+// rsvg-convert drawing the same file, into a PNG file.
 void BM_RsvgConvertLargeDrawing(benchmark::State& state) {
-    const std::string in = drawingFile().string(), out = in + ".png";
-    std::vector<char*> argv{const_cast<char*>("rsvg-convert"), const_cast<char*>("-o"),
-                            const_cast<char*>(out.c_str()), const_cast<char*>(in.c_str()), nullptr};
-    for (auto _ : state) {
-        pid_t pid = 0;
-        int status = 0;
-        if (posix_spawnp(&pid, "rsvg-convert", nullptr, nullptr, argv.data(), environ) != 0 ||
-            waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-            throw std::runtime_error("rsvg-convert failed");
-    }
-    std::filesystem::remove(out);
+    for (auto _ : state)
+        banc::rsvgConvert(drawingFile());
 }
 
 BENCHMARK(BM_OpenLargeDrawing)->Unit(benchmark::kMillisecond);
