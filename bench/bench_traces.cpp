@@ -3,7 +3,7 @@
 // hit-test index.
 
 #include "Source/OvrettesTraces.h"
-#include "platform/host/Host.h"
+#include "bench/BancOutil.h"
 
 #include <benchmark/benchmark.h>
 
@@ -11,16 +11,8 @@
 
 namespace {
 
-struct Banc {
-    platform::Host host{[] {
-        platform::HostOptions o;
-        o.fonts = OVRETTES_TEST_FONTS;
-        return o;
-    }()};
-    Contexte c;
-
+struct Banc : banc::BancOutil {
     Banc(int autresChemins, int hampes) {
-        c.s.Acquerir(&host.registry());
         for (int i = 0; i < autresChemins; ++i) {
             ai::ArtHandle art = nullptr;
             c.s.sAIArt->NewArt(ai::ArtType::Path, ai::PaintOrder::AboveAll, nullptr, &art);
