@@ -765,7 +765,7 @@ void BasculeAngle(Edition& e) {
     e.pointAngle = !e.pointAngle;
     if (e.pointAngle) {
         for (int k : {i, j}) {
-            if (k == j && (!e.symetrique || axe))
+            if (k != i && !e.symetrique)
                 continue;
             e.At(kInH, k) = e.At(kOutH, k) = e.At(kX, k);
             e.At(kInV, k) = e.At(kOutV, k) = e.At(kY, k);

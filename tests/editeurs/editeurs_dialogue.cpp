@@ -324,6 +324,42 @@ TEST_F(BancEditeurs, AngleOuArrondi) {
     EXPECT_EQ(PoigneeOut(3), (ai::RealPoint{2, 1}));
 }
 
+// A point that is its own partner (arrowhead point 0 and, for an even count,
+// point N / 2; the corner's middle point for an odd count) becomes a corner
+// like any other, in independent and in symmetric editing.
+TEST_F(BancEditeurs, UnPointQuiEstSonProprePartenaireDevientUnAngle) {
+    struct Cas {
+        const Editeur* ed;
+        const char* predefinie;
+        bool symetrique;
+        int point;
+    };
+    const Cas cas[] = {
+        {&kFleche, "predefinieTrois", false, 0}, {&kFleche, "predefinieTrois", true, 0},
+        {&kFleche, "predefinieTrois", true, 2},  {&kFleche, "predefinieDeux", false, 5},
+        {&kForme, "predefinieCinq", false, 4},   {&kForme, "predefinieCinq", true, 4},
+    };
+    for (const Cas& k : cas) {
+        Ouvre(*k.ed);
+        ClicEd(k.predefinie);
+        if (Ed().symetrique != k.symetrique)
+            ClicEd("symetrieOuNon");
+        SaisitEd("numeroDuPoint", std::to_string(k.point));
+        if (Ed().pointAngle)
+            ClicEd("arrondiOuNon"); // to smooth first
+        ASSERT_FALSE(Ed().pointAngle);
+        ASSERT_NE(PoigneeIn(k.point), Point(k.point));
+        ClicEd("arrondiOuNon");
+        const std::string cas =
+            Nom(k.predefinie) + " " + std::to_string(k.symetrique) + " " + std::to_string(k.point);
+        EXPECT_TRUE(Ed().pointAngle) << cas;
+        EXPECT_EQ(PoigneeIn(k.point), Point(k.point)) << cas;
+        EXPECT_EQ(PoigneeOut(k.point), Point(k.point)) << cas;
+        EXPECT_EQ(Vue(Nom("arrondiOuNon")).toolTip(), kBulleVersArrondi) << cas;
+        ClicEd("annulerBT");
+    }
+}
+
 TEST_F(BancEditeurs, LesFormesPredefinies) {
     Ouvre(kFleche);
     ClicEd("flechePleine"); // hollow
