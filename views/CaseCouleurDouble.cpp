@@ -30,8 +30,9 @@ void CaseCouleurDouble::draw(const ui::Rect&, ui::Drawing& drawing) {
     drawing.setStrokeColor({t.RougeTexteTheme, t.VertTexteTheme, t.BleuTexteTheme, alpha});
     drawing.stroke(contour);
 
+    // Unfilled frames show an opaque white, even while the rest is half transparent.
     drawing.setFillColor(avecFond ? ApercuCouleur(p, kCibleFond, provisoire_, alpha)
-                                  : ui::Color::gray(1, alpha));
+                                  : ui::Color::gray(1));
     drawing.fill(Polygone({{10, 3}, {14, 3}, {14, 15}, {10, 15}}));
     if (!avecFond) {
         ui::BezierPath marches;

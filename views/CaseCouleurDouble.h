@@ -1,6 +1,6 @@
 #pragma once
 // What the colour boxes of the panel and of the preferences dialog share:
-// the stroke colour around the fill colour (white with a red stepped
+// the stroke colour around the fill colour (opaque white with a red stepped
 // diagonal when frames are not filled), the pointing hand while the mouse is
 // over them, and the two zones split at x = 18: the left one opens the
 // colour dialog, the right one the thickness field.

@@ -118,6 +118,35 @@ TEST_F(VuesCouleurs, ThePanelsBoxIsHalfTransparentWithoutTheTool) {
     }
 }
 
+// Frames unfilled: the inner rectangle is opaque white whatever the tool,
+// the stroke colour, the outline and the red steps follow the tool.
+struct BoiteSansFond {
+    const char* outil;
+    const char* alpha;
+};
+
+TEST_F(VuesCouleurs, ThePanelsBoxWithoutFillKeepsItsWhiteOpaque) {
+    const BoiteSansFond cas[] = {{"Outil Ovrettes", "1"}, {"Adobe Select Tool", "0.5"}};
+    Ctx().p.AvecFond = false;
+    for (const BoiteSansFond& b : cas) {
+        SCOPED_TRACE(b.outil);
+        ASSERT_EQ(hote.selectTool(b.outil), ai::kNoErr);
+        Vue("PANdessinCouleur").setNeedsDisplay();
+        const std::string a = std::string(" ") + b.alpha;
+        EXPECT_THAT(Dessin("PANdessinCouleur"),
+                    ElementsAre("lissage non", "couleur-remplissage 0.8627 0 1" + a,
+                                "remplir depart 7 0 ligne 16 0 ligne 16 17 ligne 7 17 fermer",
+                                HasSubstr("couleur-trait"),
+                                "tracer depart 7 0 ligne 16 0 ligne 16 17 ligne 7 17 fermer "
+                                "epaisseur 1 bout plat",
+                                "couleur-remplissage 1 1 1 1",
+                                "remplir depart 10 3 ligne 14 3 ligne 14 15 ligne 10 15 fermer",
+                                "couleur-trait 1 0 0" + a,
+                                "tracer depart 10 3 ligne 10 5 depart 11 6 ligne 11 8 depart 12 9 "
+                                "ligne 12 11 depart 13 12 ligne 13 14 epaisseur 1 bout plat"));
+    }
+}
+
 // The first view's head and the second's triangle at a few angles.
 struct Pointe {
     double angle;
