@@ -6,8 +6,11 @@
 
 namespace {
 
-template <int canal> bool DuTypeActif(const Contexte& c) {
-    return TypeDuCanal(canal) == c.p.TypeCouleurActif;
+// A channel field is in the ring while its kind is on show and it can be
+// edited: on the fill target with frames unfilled the fields are disabled.
+template <int canal> bool CanalDansAnneau(const Contexte& c) {
+    const bool desactive = CibleEditee(c.p) == kCibleFond && !c.p.AvecFondProv;
+    return TypeDuCanal(canal) == c.p.TypeCouleurActif && !desactive;
 }
 
 template <int canal>
@@ -49,7 +52,7 @@ template <int canal> constexpr ChampTable Canal(const char* outlet) {
     const bool rvb = TypeDuCanal(canal) == kTypeRVB;
     return {.outlet = outlet,
             .champ = kZonesCanaux[canal],
-            .dansAnneau = DuTypeActif<canal>,
+            .dansAnneau = CanalDansAnneau<canal>,
             .lecture = rvb ? Lecture::Entier : Lecture::DecimaleSignee,
             .format = rvb ? Format::Entier : Format::G,
             .saisieLaissee = true,

@@ -124,6 +124,32 @@ TEST_F(ClavierCouleurs, TabWalksTheAnglesThenTheFieldsOfTheKind) {
     }
 }
 
+// On the fill target with frames unfilled the channel fields are disabled:
+// the ring passes over them, and takes them again once the fill is back.
+struct AnneauFond {
+    bool avecFond;
+    const char* depuis;
+    const char* touche;
+    const char* focus;
+};
+
+TEST_F(ClavierCouleurs, TabPassesOverTheDisabledFieldsOfAnUnfilledFill) {
+    const AnneauFond cas[] = {
+        {false, "COUanglePointeDeux", "tab", "COUanglePointeUn"},
+        {false, "COUanglePointeUn", "retour-tab", "COUanglePointeDeux"},
+        {true, "COUanglePointeDeux", "tab", "COUzoneRouge"},
+        {true, "COUanglePointeUn", "retour-tab", "COUzoneBleu"},
+    };
+    Joue("choisir COUcontoursFondsOuTexte 1");
+    for (const AnneauFond& a : cas) {
+        SCOPED_TRACE(std::string(a.depuis) + " " + a.touche + (a.avecFond ? " filled" : ""));
+        if (Ctx().p.AvecFondProv != a.avecFond)
+            Joue("vue COUAvecSansFond appuyer 4 4");
+        Joue(std::string("touche ") + a.depuis + " " + a.touche);
+        EXPECT_EQ(Focus(), a.focus);
+    }
+}
+
 TEST_F(ClavierCouleurs, AnyTextTypedIsReadWithoutHarm) {
     const char* textes[] = {"abc", "", "1e30", "-7", "300", "12,75", "nan", "  8 pt"};
     for (const char* t : textes) {
