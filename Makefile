@@ -11,8 +11,13 @@ PACKAGES := build-essential cmake ninja-build pkg-config \
 JOBS ?= $(shell nproc)
 BUILD ?= build
 ASAN_BUILD ?= build-asan
+FUZZ_BUILD ?= build-fuzz
+# Seconds each fuzz target runs in `make fuzz`.
+FUZZ_TIME ?= 60
+FUZZ_TARGETS := svg script preferences interface
+FUZZ_PACKAGES := clang libclang-rt-14-dev
 
-.PHONY: all deps check-sources build build-asan test test-fast test-asan demo bench format clean
+.PHONY: all deps check-sources build build-asan test test-fast test-asan demo bench fuzz format clean
 
 all: build
 
@@ -54,6 +59,24 @@ demo: build
 	$(BUILD)/apps/ovrettes jouer examples/demo.ovr --polices /usr/share/fonts/truetype/dejavu \
 		--prefs $(BUILD)/demo-preferences.json --svg demo.svg --json demo.json
 
+# Each fuzz target for FUZZ_TIME seconds, one process, from its seeds in
+# fuzz/corpus/; what it learns stays in $(FUZZ_BUILD)/corpus/, what crashes
+# it in $(FUZZ_BUILD)/finding-*: such an input goes to fuzz/regressions/.
+$(FUZZ_BUILD)/build.ninja: | deps
+	@scripts/deps.sh $(FUZZ_PACKAGES)
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+		-DCMAKE_CXX_FLAGS_DEBUG="-g1 -O1" -DOVRETTES_FUZZ=ON -DOVRETTES_SANITIZE=ON \
+		-DOVRETTES_BENCHMARKS=OFF
+
+fuzz: $(FUZZ_BUILD)/build.ninja
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target $(addprefix fuzz_,$(FUZZ_TARGETS))
+	for t in $(FUZZ_TARGETS); do \
+		mkdir -p $(FUZZ_BUILD)/corpus/$$t && \
+		$(FUZZ_BUILD)/fuzz/fuzz_$$t -max_total_time=$(FUZZ_TIME) -max_len=65536 \
+			-dict=fuzz/dict/$$t.dict -artifact_prefix=$(FUZZ_BUILD)/finding-$$t- \
+			$(FUZZ_BUILD)/corpus/$$t fuzz/corpus/$$t || exit 1; \
+	done
+
 # The README's table of figures, with the date and the machine.
 bench: build
 	python3 scripts/bancs.py $(BUILD)
@@ -62,4 +85,4 @@ format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

@@ -1,5 +1,7 @@
 #include "platform/document/Dump.h"
 
+#include "platform/core/AtomicFile.h"
+
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -184,11 +186,9 @@ void writeDocumentDump(const Document& doc, const std::filesystem::path& file,
                        const FontNamer& fontName) {
     std::string text =
         dumpDocument(doc, fontName).dump(2, ' ', false, json::error_handler_t::replace) + "\n";
-    std::ofstream stream(file, std::ios::binary | std::ios::trunc);
-    stream << text;
-    stream.flush();
-    if (!stream)
-        throw std::runtime_error("cannot write " + file.string());
+    // Replaced whole, as documents are: a full disk leaves the previous dump.
+    if (const std::string why = writeFileAtomically(file, text); !why.empty())
+        throw std::runtime_error("cannot write " + file.string() + ": " + why);
 }
 
 } // namespace platform

@@ -157,40 +157,46 @@ std::optional<std::string> notPreferences(const json& root) {
 
 } // namespace
 
-void PreferenceStore::load() {
-    std::error_code ec;
-    if (std::filesystem::symlink_status(file_, ec).type() == std::filesystem::file_type::not_found)
-        return;
-    std::string why;
-    const std::optional<std::string> text = readRegularFile(file_, why);
-    if (!text) {
-        setAside(why);
-        return;
-    }
-    if (text->empty()) {
-        setAside("is empty");
-        return;
+std::optional<json> parsePreferences(std::string_view text, std::string& why) {
+    if (text.empty()) {
+        why = "is empty";
+        return std::nullopt;
     }
     try {
-        json parsed = json::parse(*text, [](int depth, json::parse_event_t, json&) {
+        json parsed = json::parse(text, [](int depth, json::parse_event_t, json&) {
             if (depth > kMaxDepth)
                 throw TooDeep{};
             return true;
         });
         if (std::optional<std::string> reason = notPreferences(parsed)) {
-            setAside(*reason);
-            return;
+            why = *reason;
+            return std::nullopt;
         }
-        root_ = std::move(parsed);
+        return parsed;
     } catch (const TooDeep&) {
-        setAside("is nested more than " + std::to_string(kMaxDepth) + " levels deep");
+        why = "is nested more than " + std::to_string(kMaxDepth) + " levels deep";
     } catch (const json::parse_error& e) {
-        setAside("is not valid JSON (byte " + std::to_string(e.byte) + ")");
+        why = "is not valid JSON (byte " + std::to_string(e.byte) + ")";
     } catch (const json::out_of_range&) {
-        setAside("holds a number out of range");
+        why = "holds a number out of range";
     } catch (const json::exception& e) {
-        setAside("cannot be read (" + std::string(e.what()) + ")");
+        why = "cannot be read (" + std::string(e.what()) + ")";
     }
+    return std::nullopt;
+}
+
+void PreferenceStore::load() {
+    std::error_code ec;
+    if (std::filesystem::symlink_status(file_, ec).type() == std::filesystem::file_type::not_found)
+        return;
+    std::string why;
+    std::optional<json> parsed;
+    if (const std::optional<std::string> text = readRegularFile(file_, why))
+        parsed = parsePreferences(*text, why);
+    if (parsed)
+        root_ = std::move(*parsed);
+    else
+        setAside(why);
 }
 
 void PreferenceStore::setAside(const std::string& reason) {

@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,11 @@ std::filesystem::path defaultPreferencePath();
 // The same rule over given values; a relative or empty XDG_CONFIG_HOME is
 // ignored, as the XDG rules ask.
 std::filesystem::path preferencePathFor(std::string_view xdgConfigHome, std::string_view home);
+
+// The entries of a preference file's text, or nothing with `why` set (as
+// the store words it after the file's name): the store's rules on nesting,
+// numbers and groups, without the file.
+std::optional<nlohmann::json> parsePreferences(std::string_view text, std::string& why);
 
 class PreferenceStore {
 public:
