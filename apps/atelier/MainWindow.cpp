@@ -301,8 +301,12 @@ void MainWindow::buildMenus() {
     edit->addAction(tr("&Options de l'outil…"), this, [this] { editToolOptions(); });
 
     QMenu* view = menuBar()->addMenu(tr("&Affichage"));
-    view->addAction(tr("Zoom &avant"), QKeySequence::ZoomIn, this,
-                    [this] { canvas().zoomBy(1.25); });
+    QAction* zoomIn = view->addAction(tr("Zoom &avant"), this, [this] { canvas().zoomBy(1.25); });
+    // Ctrl+= too: on most keyboards + is the shifted =.
+    QList<QKeySequence> zoomKeys = QKeySequence::keyBindings(QKeySequence::ZoomIn);
+    if (!zoomKeys.contains(QKeySequence(Qt::CTRL | Qt::Key_Equal)))
+        zoomKeys.append(QKeySequence(Qt::CTRL | Qt::Key_Equal));
+    zoomIn->setShortcuts(zoomKeys);
     view->addAction(tr("Zoom a&rrière"), QKeySequence::ZoomOut, this,
                     [this] { canvas().zoomBy(0.8); });
     view->addAction(tr("&Taille réelle"), QKeySequence(Qt::CTRL | Qt::Key_1), this,
@@ -323,6 +327,32 @@ void MainWindow::buildMenus() {
         canvas().update();
         afterAction();
     });
+
+    // Single keys for the tools, as in other vector editors; O is the first
+    // tool a plug-in added (the label tool). A panel's field keeps its keys.
+    const std::pair<Qt::Key, const char*> toolKeys[] = {
+        {Qt::Key_V, "Adobe Select Tool"},
+        {Qt::Key_O, nullptr},
+        {Qt::Key_H, "Adobe Hand Tool"},
+        {Qt::Key_Z, "Adobe Zoom Tool"},
+    };
+    for (const auto& [key, title] : toolKeys) {
+        auto* action = new QAction(this);
+        action->setShortcut(QKeySequence(key));
+        connect(action, &QAction::triggered, this, [this, title = title] {
+            if (title) {
+                selectTool(title);
+                return;
+            }
+            ToolService& tools = atelier_.host().tools();
+            for (ai::ToolHandle handle : tools.tools())
+                if (tools.tool(handle)->plugin) {
+                    selectTool(tools.tool(handle)->record.title);
+                    return;
+                }
+        });
+        addAction(action);
+    }
 
     QMenu* window = menuBar()->addMenu(tr("Fe&nêtre"));
     connect(window, &QMenu::aboutToShow, this, [this, window] { fillWindowMenu(window); });

@@ -269,6 +269,12 @@ ai::Err Host::selectTool(const std::string& title) {
     return t ? impl_->tools.select(t) : ai::kNotFoundErr;
 }
 
+ai::Err Host::cancelTool() {
+    const ai::Err e = impl_->tools.reselect();
+    impl_->toolkit.processEvents();
+    return e;
+}
+
 ai::Err Host::chooseMenu(const std::string& text) {
     return impl_->menus.choose(text);
 }

@@ -76,6 +76,8 @@ public:
     // kBadParameterErr, sending nothing, for a NaN or infinite cursor.
     ai::Err toolEvent(const char* selector, ai::RealPoint cursor, ai::int32 modifiers);
     ai::Err selectTool(const std::string& title);
+    // Escape over the document: the current tool gives up what it was doing.
+    ai::Err cancelTool();
     ai::Err chooseMenu(const std::string& text);
     void setDarkTheme(bool dark);
     // Delivers "AI Art Selection Changed Notifier".

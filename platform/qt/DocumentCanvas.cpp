@@ -427,6 +427,19 @@ Qt::KeyboardModifiers modifierOfKey(int key) {
 // A modifier pressed or let go over the document is news to the tool: it
 // hears the cursor again with the new modifiers, as a host tells it.
 void DocumentCanvas::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && !pressed_ && hostTool() == HostTool::None &&
+        !toolkit_.modalRunning()) {
+        try {
+            host_.cancelTool();
+        } catch (const std::exception& e) {
+            std::cerr << "ovrettes-atelier: " << e.what() << "\n";
+        }
+        toolkit_.flush();
+        refresh();
+        showCursor();
+        emit acted();
+        return;
+    }
     const Qt::KeyboardModifiers key = modifierOfKey(event->key());
     if (key == Qt::NoModifier || hostTool() != HostTool::None || toolkit_.modalRunning() ||
         event->isAutoRepeat()) {

@@ -254,6 +254,11 @@ void ScriptPlayer::execute(const std::string& command, Args& args) {
         host_.toolEvent(ai::kSelectorAIEditToolOptions, cursor_, 0);
         return;
     }
+    if (command == "echap") {
+        args.end();
+        host_.cancelTool();
+        return;
+    }
     for (const Command& c : kCommands)
         if (command == c.name)
             return (this->*c.run)(args);

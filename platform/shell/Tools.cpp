@@ -95,8 +95,16 @@ ai::Err ToolService::select(ai::ToolHandle tool) {
     ai::ToolHandle old = current_;
     current_ = tool;
     info_ = {};
-    ai::Err e = sendTo(old, ai::kSelectorAIDeselectTool, {}, 0, 0);
-    ai::Err s = sendTo(tool, ai::kSelectorAISelectTool, {}, 0, 0);
+    return handOver(old, tool);
+}
+
+ai::Err ToolService::reselect() {
+    return handOver(current_, current_);
+}
+
+ai::Err ToolService::handOver(ai::ToolHandle from, ai::ToolHandle to) {
+    ai::Err e = sendTo(from, ai::kSelectorAIDeselectTool, {}, 0, 0);
+    ai::Err s = sendTo(to, ai::kSelectorAISelectTool, {}, 0, 0);
     return e != ai::kNoErr ? e : s;
 }
 

@@ -50,6 +50,9 @@ public:
     // to the new one (plug-in tools only), and empties the Info panel.
     // Returns the first failing plug-in's result.
     ai::Err select(ai::ToolHandle tool);
+    // Escape: "AI Deselect", then "AI Select", to the current tool (a
+    // plug-in's), which gives up what it was doing; the Info panel stays.
+    ai::Err reselect();
     // A tool message ("AI Mouse Down", "AI Edit Options" …) to the current
     // tool when it is a plug-in's; "AI Track Cursor" only to a tool that asked
     // for it. Returns the plug-in's result, else kNoErr.
@@ -77,6 +80,8 @@ private:
 
     ai::Err add(ai::PluginRef plugin, std::string name, const ai::ToolRecord& record,
                 ai::ToolHandle* handle);
+    // "AI Deselect" to one, "AI Select" to the other; the first failure.
+    ai::Err handOver(ai::ToolHandle from, ai::ToolHandle to);
     ai::Err sendTo(ai::ToolHandle tool, const char* selector, const ai::RealPoint& cursor,
                    ai::int32 modifiers, double time);
 

@@ -116,5 +116,23 @@ TEST(Canvas, AModifierPressedOverTheDocumentIsNewsToTheTool) {
     QTest::mouseRelease(&s.canvas(), Qt::LeftButton, Qt::ShiftModifier, at);
 }
 
+// Escape over the document while a label collects tips gives it up: its
+// art goes, the label drawn before stays, and the next takes the next number.
+TEST(Canvas, EscapeGivesUpTheLabelCollectingTips) {
+    Session s(Plugin::Ovrettes);
+    s.drawLabel(QPoint(150, 150), QPoint(220, 120));
+    const nlohmann::json drawn = s.dump();
+    QTest::mouseMove(&s.canvas(), QPoint(300, 300));
+    QTest::mouseClick(&s.canvas(), Qt::LeftButton, Qt::NoModifier, QPoint(300, 300));
+    s.wait(0.3);
+    ASSERT_EQ(s.dump()["layers"][0]["art"].size(), 2u);
+    QTest::keyClick(&s.canvas(), Qt::Key_Escape);
+    EXPECT_EQ(s.dump(), drawn);
+    s.drawLabel(QPoint(250, 450), QPoint(350, 400));
+    const nlohmann::json art = s.dump()["layers"][0]["art"];
+    ASSERT_EQ(art.size(), 2u);
+    EXPECT_EQ(art[1], drawn["layers"][0]["art"][0]);
+}
+
 } // namespace
 } // namespace atelier_test

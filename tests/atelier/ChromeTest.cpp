@@ -6,6 +6,7 @@
 #include "apps/atelier/LayersPanel.h"
 #include "platform/shell/Tools.h"
 
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
@@ -45,6 +46,49 @@ TEST(Chrome, ThePaletteHoldsTheHostsToolsAndThePlugInsOne) {
     // With a host tool current, the document hears nothing from the mouse.
     QTest::mouseClick(&s.canvas(), Qt::LeftButton, Qt::NoModifier, QPoint(200, 200));
     EXPECT_TRUE(s.logged("AI Mouse Down").empty());
+}
+
+std::string currentTool(Session& s) {
+    return s.host().tools().tool(s.host().tools().current())->record.title;
+}
+
+// V, H, Z and O choose their tools over the document.
+TEST(Chrome, SingleKeysChooseTheTools) {
+    Session s;
+    s.window().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&s.window()));
+    s.canvas().setFocus();
+    const std::pair<Qt::Key, std::string> keys[] = {
+        {Qt::Key_V, "Adobe Select Tool"},
+        {Qt::Key_H, "Adobe Hand Tool"},
+        {Qt::Key_Z, "Adobe Zoom Tool"},
+        {Qt::Key_O, kToolTitle},
+    };
+    for (const auto& [key, title] : keys) {
+        QTest::keyClick(&s.canvas(), key);
+        EXPECT_EQ(currentTool(s), title);
+    }
+}
+
+TEST(Chrome, APanelFieldTypesTheToolKeys) {
+    Session s(Plugin::Ovrettes);
+    auto* field = s.widget<QLineEdit>("PANzoneEpaisseur");
+    field->window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(field->window()));
+    field->setFocus();
+    field->clear();
+    QTest::keyClicks(field, QStringLiteral("vhz"));
+    EXPECT_EQ(field->text(), QStringLiteral("vhz"));
+    EXPECT_EQ(currentTool(s), kOvrettesTool);
+}
+
+TEST(Chrome, CtrlEqualsZoomsIn) {
+    Session s;
+    s.window().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&s.window()));
+    const double before = s.host().document().view().zoom();
+    QTest::keyClick(&s.canvas(), Qt::Key_Equal, Qt::ControlModifier);
+    EXPECT_NEAR(s.host().document().view().zoom(), before * 1.25, 1e-6);
 }
 
 TEST(Chrome, TheMenusHoldThePlugInsItems) {

@@ -40,6 +40,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(CasAbandon{"AutreOutil", "outil \"Adobe Select Tool\""},
                       // Escape: the host deselects the tool and selects it again.
                       CasAbandon{"Echap", "outil \"Adobe Select Tool\"\noutil \"Outil Ovrettes\""},
+                      CasAbandon{"EchapSurLeDocument", "echap"},
                       CasAbandon{"Enregistrement", "enregistrer un.svg"},
                       CasAbandon{"Majuscule", "appuyer 400 300 maj\nrelacher 400 300 maj"},
                       CasAbandon{"DeuxClicsPuisAutreOutil",
