@@ -345,6 +345,12 @@ void DocumentCanvas::toolEvent(const char* selector, QPointF at, Qt::KeyboardMod
 }
 
 void DocumentCanvas::mousePressEvent(QMouseEvent* event) {
+    // The middle button pans with any tool, between gestures.
+    if (event->button() == Qt::MiddleButton && !pressed_ && !toolkit_.modalRunning()) {
+        panning_ = event->position();
+        setCursor(Qt::ClosedHandCursor);
+        return;
+    }
     if (event->button() != Qt::LeftButton || pressed_ || toolkit_.modalRunning())
         return;
     pressed_ = true;
@@ -366,6 +372,11 @@ void DocumentCanvas::mousePressEvent(QMouseEvent* event) {
 void DocumentCanvas::mouseMoveEvent(QMouseEvent* event) {
     if (toolkit_.modalRunning())
         return;
+    if (panning_) {
+        scrollBy(*panning_ - event->position());
+        panning_ = event->position();
+        return;
+    }
     const HostTool tool = hostTool();
     if (pressed_ && tool == HostTool::Hand) {
         scrollBy(last_ - event->position());
@@ -379,6 +390,11 @@ void DocumentCanvas::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void DocumentCanvas::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::MiddleButton && panning_) {
+        panning_.reset();
+        showCursor();
+        return;
+    }
     if (event->button() != Qt::LeftButton || !pressed_)
         return;
     if (hostTool() != HostTool::None) {

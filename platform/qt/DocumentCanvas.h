@@ -17,6 +17,8 @@
 #include <QRegion>
 #include <QWidget>
 
+#include <optional>
+
 class QScrollBar;
 
 namespace platform {
@@ -86,6 +88,7 @@ private:
     bool fitted_ = false;
     bool pressed_ = false;
     QPointF last_;
+    std::optional<QPointF> panning_; // where the middle button last was while it pans
     QRegion damage_;
     QRect annotated_; // what the annotators drew last, view pixels
 };

@@ -134,5 +134,24 @@ TEST(Canvas, EscapeGivesUpTheLabelCollectingTips) {
     EXPECT_EQ(art[1], drawn["layers"][0]["art"][0]);
 }
 
+// The middle button pans the view and the tool hears nothing of it.
+TEST(Canvas, TheMiddleButtonPans) {
+    Session s;
+    const ai::RealPoint before = s.host().document().view().center();
+    const ai::RealPoint grabbed = s.point(QPoint(300, 300));
+    QTest::mousePress(&s.canvas(), Qt::MiddleButton, Qt::NoModifier, QPoint(300, 300));
+    QMouseEvent drag(QEvent::MouseMove, QPointF(350, 320),
+                     s.canvas().mapToGlobal(QPointF(350, 320)), Qt::NoButton, Qt::MiddleButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(&s.canvas(), &drag);
+    QTest::mouseRelease(&s.canvas(), Qt::MiddleButton, Qt::NoModifier, QPoint(350, 320));
+    EXPECT_NE(s.host().document().view().center().h, before.h);
+    // The point grabbed stays under the pointer.
+    const ai::RealPoint under = s.point(QPoint(350, 320));
+    EXPECT_NEAR(under.h, grabbed.h, 1.0);
+    EXPECT_NEAR(under.v, grabbed.v, 1.0);
+    EXPECT_TRUE(s.logged("AI Mouse").empty());
+}
+
 } // namespace
 } // namespace atelier_test
