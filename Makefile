@@ -6,7 +6,8 @@ PACKAGES := build-essential cmake ninja-build pkg-config \
 	nlohmann-json3-dev libboost-dev libpugixml-dev zlib1g-dev librsvg2-bin librsvg2-dev \
 	libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core \
 	qt6-base-dev qt6-multimedia-dev libsndfile1-dev libgl-dev clang-format python3 \
-	adwaita-icon-theme tango-icon-theme libwacom-common inkscape-tutorials aisleriot
+	adwaita-icon-theme tango-icon-theme libwacom-common inkscape-tutorials aisleriot \
+	desktop-file-utils qt6-translations-l10n
 
 JOBS ?= $(shell nproc)
 BUILD ?= build
@@ -17,7 +18,7 @@ FUZZ_TIME ?= 60
 FUZZ_TARGETS := svg script preferences interface
 FUZZ_PACKAGES := clang libclang-rt-14-dev
 
-.PHONY: all deps check-sources build build-asan test test-fast test-asan demo bench fuzz format clean
+.PHONY: all deps check-sources build build-asan test test-fast test-asan demo bench fuzz install format clean
 
 all: build
 
@@ -80,6 +81,12 @@ fuzz: $(FUZZ_BUILD)/build.ninja
 # The README's table of figures, with the date and the machine.
 bench: build
 	python3 scripts/bancs.py $(BUILD)
+
+# The prefix is given at install time; DESTDIR, from the environment or the
+# command line, stages the installation (cmake --install reads it).
+PREFIX ?= /usr/local
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i

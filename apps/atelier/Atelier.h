@@ -23,6 +23,23 @@ struct AtelierArguments {
 inline constexpr const char* kAtelierUsage =
     "usage: ovrettes-atelier [FILE.svg] [--prefs FILE.json] [--polices DIR] [--module FILE.so]\n"
     "       ovrettes-atelier --version\n";
+// What --help adds to the usage.
+inline constexpr const char* kAtelierHelp =
+    "\n"
+    "The stand-in host as a desktop application, with the Ovrettes plug-in.\n"
+    "\n"
+    "  FILE.svg             the drawing to open (.svg or .svgz)\n"
+    "  --prefs FILE.json    the preference file (default:\n"
+    "                       $XDG_CONFIG_HOME/ovrettes/preferences.json)\n"
+    "  --polices DIR        the fonts are the font files in DIR\n"
+    "  --module FILE.so     the plug-in module to load (default: the installed one)\n"
+    "  -h, --help           print this help\n"
+    "  --version            print the version\n"
+    "\n"
+    "Qt's own options (-platform NAME, -style NAME …) are accepted too. The environment\n"
+    "variable OVRETTES_RESOURCES names another resources folder. The gesture scripts of\n"
+    "the command line `ovrettes jouer` (docs/scripts.md in the sources, installed as\n"
+    "share/doc/ovrettes/scripts.md) drive the same host without a window.\n";
 // The reason the words are not a command line; empty when they are one.
 std::string parseArguments(const std::vector<std::string>& args, AtelierArguments& out);
 

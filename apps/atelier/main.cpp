@@ -39,7 +39,7 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--help" || arg == "-h") {
-            std::cout << platform::kAtelierUsage;
+            std::cout << platform::kAtelierUsage << platform::kAtelierHelp;
             return 0;
         }
         if (arg == "--version") {

@@ -1,7 +1,10 @@
 #pragma once
-// Where a host program finds the plug-in it runs unless told otherwise: the
-// module beside the executable, and the resources folder the build names or
-// $OVRETTES_RESOURCES.
+// Where a host program finds the plug-in it runs unless told otherwise. In
+// the build tree the module is beside the executable and the resources are
+// the folder the build names; installed, both are where `cmake --install`
+// puts them, found from the executable's folder so that the installation
+// can be moved as a whole. $OVRETTES_RESOURCES names another resources
+// folder in either case.
 
 #include "host/Messages.h"
 
@@ -10,7 +13,7 @@
 namespace platform {
 
 struct Installation {
-    std::filesystem::path module;    // the plug-in module, beside the executable
+    std::filesystem::path module;    // the plug-in module
     std::filesystem::path resources; // the plug-in's resources folder
     // A plug-in linked into the program, used in place of `module` (tests).
     ai::PluginMainProc entry = nullptr;

@@ -25,6 +25,32 @@ constexpr const char* kUsage =
     "                             [--ecran WIDTHxHEIGHT]\n"
     "       ovrettes --version\n";
 
+// What --help adds to the usage: every option, the exit statuses and where
+// the script language is described.
+constexpr const char* kHelp =
+    "\n"
+    "Plays the gesture script SCRIPT on the stand-in host with the Ovrettes plug-in, from\n"
+    "its startup to its shutdown; the host's journal goes to standard output.\n"
+    "\n"
+    "  --document FILE.svg  open this drawing first (default: a new document)\n"
+    "  --svg FILE.svg       write the document as SVG at the end\n"
+    "  --json FILE.json     write the document's dump at the end\n"
+    "  --prefs FILE.json    the preference file (default:\n"
+    "                       $XDG_CONFIG_HOME/ovrettes/preferences.json)\n"
+    "  --polices DIR        the fonts are the font files in DIR\n"
+    "  --module FILE.so     the plug-in module to load (default: the installed one)\n"
+    "  --ecran WIDTHxHEIGHT the main screen's visible frame, in screen points (default:\n"
+    "                       1440x878); the plug-in places its dialogs on it\n"
+    "  -h, --help, aide     print this help\n"
+    "  --version            print the version\n"
+    "\n"
+    "The environment variable OVRETTES_RESOURCES names another resources folder.\n"
+    "Exit status: 0 played, 1 the plug-in, the document or an output failed,\n"
+    "2 bad usage or a failing script line.\n"
+    "\n"
+    "The script language: docs/scripts.md in the sources, installed as\n"
+    "share/doc/ovrettes/scripts.md.\n";
+
 struct PlayOptions {
     std::filesystem::path script;
     std::filesystem::path document;
@@ -116,7 +142,7 @@ bool writeOutputs(Host& host, const PlayOptions& o, std::ostream& err) {
 int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
                    const Installation& installation) {
     if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h" || args[0] == "aide")) {
-        out << kUsage;
+        out << kUsage << kHelp;
         return kPlayed;
     }
     if (args.size() == 1 && args[0] == "--version") {
