@@ -2,6 +2,7 @@
 
 #include "apps/atelier/Atelier.h"
 #include "apps/atelier/LayersPanel.h"
+#include "apps/atelier/SvgNotesFrench.h"
 #include "host/Messages.h"
 #include "platform/core/Journal.h"
 #include "platform/qt/DocumentCanvas.h"
@@ -495,7 +496,7 @@ bool MainWindow::openFile(const QString& path) {
         QString text = tr("Le dessin est ouvert ; une partie reste telle qu'elle est, sans pouvoir "
                           "être modifiée :");
         for (const std::string& warning : warnings)
-            text += QStringLiteral("\n\u2022 ") + QString::fromStdString(warning);
+            text += QStringLiteral("\n\u2022 ") + frenchSvgNote(warning);
         showMessage(QMessageBox::Information, text);
     }
     return true;
@@ -509,7 +510,7 @@ bool MainWindow::saveFile(const QString& path) {
         !lost.empty() && std::filesystem::path(path.toStdString()) == atelier_.file()) {
         QStringList lines;
         for (const std::string& what : lost)
-            lines.append(QString::fromStdString(what));
+            lines.append(frenchSvgNote(what));
         const QMessageBox::StandardButton choice =
             askToSaveLosing ? askToSaveLosing(lines) : askWhatToLose(lines);
         if (choice == QMessageBox::Save)

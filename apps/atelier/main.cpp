@@ -4,6 +4,7 @@
 
 #include "apps/atelier/Atelier.h"
 #include "apps/atelier/MainWindow.h"
+#include "apps/atelier/QtFrench.h"
 #include "platform/core/Installation.h"
 #include "platform/prefs/PreferenceStore.h"
 
@@ -51,6 +52,10 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Ovrettes Atelier"));
     QApplication::setQuitOnLastWindowClosed(false);
+    const platform::QtFrench french;
+    if (!french.loaded())
+        std::cerr << "ovrettes-atelier: Qt's French translations are missing "
+                     "(qt6-translations-l10n): its own buttons stay in English\n";
 
     platform::AtelierArguments args;
     const std::vector<std::string> words(argv + 1, argv + argc);

@@ -11,9 +11,16 @@ namespace platform {
 
 namespace {
 
-constexpr const char* kHostTools[] = {
-    "Adobe Select Tool",     "Adobe Direct Select Tool", "Adobe Pen Tool",
-    "Adobe Eyedropper Tool", "Adobe Hand Tool",          "Adobe Zoom Tool",
+// The titles are the names plug-ins and scripts look the tools up by; the
+// tooltips are what the palette shows, in the interface's language.
+struct HostTool {
+    const char* title;
+    const char* tooltip;
+};
+constexpr HostTool kHostTools[] = {
+    {"Adobe Select Tool", "Sélection"}, {"Adobe Direct Select Tool", "Sélection directe"},
+    {"Adobe Pen Tool", "Plume"},        {"Adobe Eyedropper Tool", "Pipette"},
+    {"Adobe Hand Tool", "Main"},        {"Adobe Zoom Tool", "Zoom"},
 };
 
 bool knownInfoVar(ai::int32 v) {
@@ -23,12 +30,12 @@ bool knownInfoVar(ai::int32 v) {
 } // namespace
 
 ToolService::ToolService(MessageSink& sink) : sink_(sink) {
-    for (const char* title : kHostTools) {
+    for (const HostTool& host : kHostTools) {
         ai::ToolRecord record;
-        record.title = title;
-        record.tooltip = title;
+        record.title = host.title;
+        record.tooltip = host.tooltip;
         ai::ToolHandle handle = nullptr;
-        add(nullptr, title, record, &handle);
+        add(nullptr, host.title, record, &handle);
         if (!current_)
             current_ = handle;
     }
