@@ -352,3 +352,8 @@ void ActualiseTags(const Contexte& c) {
     for (int i = 0; i < c.g.NombrePointesMultiples && i < kMaxHampes; ++i)
         ActualiseTag(c, i);
 }
+
+bool EstHampeDeLabel(const Contexte& c, ai::ArtHandle chemin) {
+    ai::ArtHandle traits = nullptr, groupe = nullptr, texte = nullptr;
+    return Label(c, chemin, &traits, &groupe, &texte);
+}

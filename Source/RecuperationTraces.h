@@ -33,6 +33,12 @@
 // read-back: returns the code of the last part that failed, else 0.
 ai::Err RecuperationTraces(Contexte& c, ai::HitRef hit, const ai::ToolMessage& message);
 
+// Whether RecuperationTraces reads a label back from a hit on this path: a
+// leader path ("lab") in the "Hampes" group of a label whose first part is
+// its text. A tagged path left alone (its group ungrouped, its text
+// removed) is an ordinary path.
+bool EstHampeDeLabel(const Contexte& c, ai::ArtHandle chemin);
+
 // A path's segments; none when it is gone.
 std::vector<ai::PathSegment> SegmentsDuChemin(const Contexte& c, ai::ArtHandle chemin);
 

@@ -1,12 +1,11 @@
 #include "Source/Survol.h"
 
 #include "Source/OvrettesAnnotations.h"
-#include "Source/OvrettesGroupes.h"
 #include "Source/OvrettesTraces.h"
+#include "Source/RecuperationTraces.h"
 #include "Source/Utilitaires.h"
 
 #include <algorithm>
-#include <string>
 
 namespace {
 
@@ -128,10 +127,8 @@ ai::Err Survol(Contexte& c, const ai::ToolMessage& message) {
     if (!chemin)
         return premier.erreur();
     r.SurChemin = chemin;
-    // A missing tag is an answer, not a failure.
-    std::string valeur;
-    const bool etiquette =
-        c.s.sAITag->GetTag(chemin, kTagHampe, ai::kTagString, &valeur) == ai::kNoErr;
+    // Only a leader the press can read back claims the label.
+    const bool etiquette = EstHampeDeLabel(c, chemin);
 
     switch (premier.type()) {
     case ai::kAnchorHit:

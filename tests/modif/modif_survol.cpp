@@ -44,4 +44,40 @@ TEST_F(BancModif, UnRedessinApresLAppuiLaisseLesHampesEnPlace) {
     }
 }
 
+// A label another editor broke — its text deleted, its leaders' group no
+// longer "Hampes" — is no label to hover: the leader is an ordinary path,
+// and the press after it starts a new label.
+struct Casse {
+    const char* nom;
+    void (*casse)(Contexte& c);
+};
+const Casse kCasses[] = {
+    {"SansTexte", [](Contexte& c) { ASSERT_EQ(c.s.sAIArt->DisposeArt(c.t.AHTexte), ai::kNoErr); }},
+    {"HampesRenommees",
+     [](Contexte& c) {
+         ASSERT_EQ(c.s.sAIArt->SetArtName(c.t.AHGroupeTraits, "Groupe"), ai::kNoErr);
+     }},
+};
+
+class LabelCasse : public BancModif, public ::testing::WithParamInterface<Casse> {};
+
+TEST_P(LabelCasse, LeSurvolNeMontrePasLeCurseurDeModification) {
+    Dessine({kA, kB}, kFin);
+    const ai::ArtHandle groupe = c.t.AHGroupe;
+    const ai::RealPoint sur = Entre(kA, kFin, 0.2f);
+    ASSERT_EQ(SuiviCurseur(c, Message(sur, 0)), ai::kNoErr);
+    ASSERT_TRUE(c.survol.SurModif);
+
+    GetParam().casse(c);
+    ASSERT_EQ(SuiviCurseur(c, Message(sur, 0)), ai::kNoErr);
+    EXPECT_FALSE(c.survol.SurModif);
+    EXPECT_NE(hote.toolkit().currentCursor().name(), "CurseurModifier");
+    ASSERT_EQ(Appui(sur), ai::kNoErr);
+    EXPECT_FALSE(c.g.ModifierTraces);
+    EXPECT_NE(c.t.AHGroupe, groupe);
+}
+
+INSTANTIATE_TEST_SUITE_P(LabelCasse, LabelCasse, ::testing::ValuesIn(kCasses),
+                         [](const auto& info) { return info.param.nom; });
+
 } // namespace

@@ -45,12 +45,31 @@ protected:
     }
 
     // A path in front of everything drawn before it; tagged as a label's
-    // leader when `hampe`.
+    // leader when `hampe`, in the "Hampes" group of a label with its text
+    // (far from the paths) unless `seule`, as when its label was ungrouped.
     ai::ArtHandle Chemin(const std::vector<ai::PathSegment>& segments, bool ferme = false,
-                         bool hampe = false) {
+                         bool hampe = false, bool seule = false) {
+        ai::ArtHandle traits = nullptr;
+        if (hampe && !seule) {
+            ai::ArtHandle groupe = nullptr, texte = nullptr;
+            EXPECT_EQ(
+                S().sAIArt->NewArt(ai::ArtType::Group, ai::PaintOrder::AboveAll, nullptr, &groupe),
+                ai::kNoErr);
+            EXPECT_EQ(S().sAIArt->NewArt(ai::ArtType::Group, ai::PaintOrder::InsideOnTop, groupe,
+                                         &traits),
+                      ai::kNoErr);
+            EXPECT_EQ(S().sAIArt->SetArtName(traits, kNomHampes), ai::kNoErr);
+            EXPECT_EQ(S().sAITextFrame->NewPointText(ai::PaintOrder::InsideOnTop, groupe,
+                                                     ai::TextOrientation::Horizontal,
+                                                     {-1000, -1000}, &texte),
+                      ai::kNoErr);
+        }
         ai::ArtHandle art = nullptr;
-        EXPECT_EQ(S().sAIArt->NewArt(ai::ArtType::Path, ai::PaintOrder::AboveAll, nullptr, &art),
-                  ai::kNoErr);
+        EXPECT_EQ(
+            S().sAIArt->NewArt(ai::ArtType::Path,
+                               traits ? ai::PaintOrder::InsideOnTop : ai::PaintOrder::AboveAll,
+                               traits, &art),
+            ai::kNoErr);
         const auto n = static_cast<ai::int16>(segments.size());
         EXPECT_EQ(S().sAIPath->SetPathSegmentCount(art, n), ai::kNoErr);
         EXPECT_EQ(S().sAIPath->SetPathSegments(art, 0, n, segments.data()), ai::kNoErr);

@@ -38,6 +38,7 @@ struct Trace {
     std::vector<ai::PathSegment> segments;
     bool ferme = false;
     bool hampe = false;
+    bool seule = false; // a leader out of its label
 };
 
 struct CasSurvol {
@@ -55,6 +56,7 @@ const ai::PathSegment kO = Sommet({0, 0});
 const ai::PathSegment kH = Sommet({100, 0});
 const Trace kHorizontale{{kO, kH}};
 const Trace kHampe{{kO, kH}, false, true};
+const Trace kHampeSeule{{kO, kH}, false, true, true};
 
 // A square whose left side, the closing curve, is straight and the others bulge.
 const Trace kCarreFermeDroit{
@@ -79,6 +81,16 @@ const CasSurvol kCasSurvol[] = {
      {0, 0},
      {100, 0}},
     {"SegmentDeHampe", kHampe, {}, {50, 1}, Drapeau::Modif, "CurseurModifier"},
+    // Ungrouped, a leader is no longer a label's: an ordinary path.
+    {"AncreDeHampeSeule", kHampeSeule, {}, {1, 1}, Drapeau::Point, "CurseurPoint", {0, 0}},
+    {"SegmentDeHampeSeule",
+     kHampeSeule,
+     {},
+     {50, 1},
+     Drapeau::Segment,
+     "CurseurSegment",
+     {0, 0},
+     {100, 0}},
     {"HampeCroiseeAUnPoint",
      kHampe,
      Trace{{Sommet({50.9f, -50}), Sommet({50.9f, 50})}},
@@ -120,8 +132,9 @@ class Survol : public BancSurvol, public ::testing::WithParamInterface<CasSurvol
 TEST_P(Survol, LeveLeDrapeauDeCeQuiEstSousLeCurseur) {
     const CasSurvol& k = GetParam();
     if (k.autre)
-        Chemin(k.autre->segments, k.autre->ferme, k.autre->hampe);
-    const ai::ArtHandle devant = Chemin(k.devant.segments, k.devant.ferme, k.devant.hampe);
+        Chemin(k.autre->segments, k.autre->ferme, k.autre->hampe, k.autre->seule);
+    const ai::ArtHandle devant =
+        Chemin(k.devant.segments, k.devant.ferme, k.devant.hampe, k.devant.seule);
 
     ASSERT_EQ(Survole(k.curseur), ai::kNoErr);
     const ResultatsSurvol& r = Ctx().survol;
@@ -146,8 +159,8 @@ TEST_P(Survol, LeveLeDrapeauDeCeQuiEstSousLeCurseur) {
 TEST_P(Survol, ToutDrapeauRetombeAuVide) {
     const CasSurvol& k = GetParam();
     if (k.autre)
-        Chemin(k.autre->segments, k.autre->ferme, k.autre->hampe);
-    Chemin(k.devant.segments, k.devant.ferme, k.devant.hampe);
+        Chemin(k.autre->segments, k.autre->ferme, k.autre->hampe, k.autre->seule);
+    Chemin(k.devant.segments, k.devant.ferme, k.devant.hampe, k.devant.seule);
     ASSERT_EQ(Survole(k.curseur), ai::kNoErr);
     ASSERT_EQ(Leve(Ctx().survol), k.attendu);
 
