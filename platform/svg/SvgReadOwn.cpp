@@ -37,11 +37,16 @@ bool hasWord(std::string_view list, std::string_view word) {
 // Name, tags and user attributes of any art.
 void Reader::describe(ArtId id, pugi::xml_node n, const Scope& scope, const Style& style,
                       bool leaf) {
+    // The editor's label wins over the host's copy of the name when they
+    // differ: it was renamed there.
     std::optional<std::string> label = attribute(n, scope, kInkscapeNs, "label");
-    if (!label && !n.attribute("data-name").empty())
-        label = value(n, "data-name");
+    const std::optional<std::string> saved = ovr(n, scope, "name");
     if (label)
-        doc_.setName(id, exactString(*label, ovr(n, scope, "name")));
+        doc_.setName(id, exactString(*label, saved));
+    else if (std::optional<std::string> name = saved ? decode(*saved) : std::nullopt)
+        doc_.setName(id, *name);
+    else if (!n.attribute("data-name").empty())
+        doc_.setName(id, value(n, "data-name"));
     if (std::optional<std::string> tags = ovr(n, scope, "tags")) {
         std::size_t start = 0;
         while (start <= tags->size() && !tags->empty()) {

@@ -53,14 +53,16 @@ void set(pugi::xml_node node, const char* name, const std::string& value) {
     node.append_attribute(name).set_value(value.c_str());
 }
 
-// A string SVG shows, with its exact bytes beside it when showing changed them.
-void setString(pugi::xml_node node, const char* visible, const char* exactCopy,
-               const std::string& value) {
-    const std::string shown = visibleString(value);
-    if (!shown.empty())
-        set(node, visible, shown);
-    if (shown != value)
-        set(node, exactCopy, encode(value));
+// An art's name as the editors show it, and its exact bytes in the host's
+// own attribute: that one also survives an export that drops the editors'
+// namespaces (Inkscape's plain SVG keeps no inkscape: or sodipodi:
+// attribute), so that a label still reads back as one.
+void setName(pugi::xml_node node, const std::string& value) {
+    if (value.empty())
+        return;
+    if (const std::string shown = visibleString(value); !shown.empty())
+        set(node, "inkscape:label", shown);
+    set(node, "ovr:name", encode(value));
 }
 
 // What the visible attributes round off or cannot say.
@@ -437,7 +439,7 @@ private:
     }
 
     void describe(pugi::xml_node node, const Art& a, bool display) {
-        setString(node, "inkscape:label", "ovr:name", a.name);
+        setName(node, a.name);
         if (!a.tags.empty()) {
             std::string tags;
             for (const auto& [name, value] : a.tags)

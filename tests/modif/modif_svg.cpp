@@ -1,13 +1,40 @@
 // A label saved as SVG and opened again in a plug-in that has forgotten it:
 // everything the modification needs comes back from the document.
 
+#include "Source/Survol.h"
 #include "platform/svg/Svg.h"
 #include "platform/text/TextServices.h"
 #include "tests/modif/modif_banc.h"
 
+#include <pugixml.hpp>
+
 #include <filesystem>
+#include <string_view>
 
 namespace {
+
+// What Inkscape's plain SVG export leaves: no element or attribute of its
+// own namespaces.
+bool DesEditeurs(std::string_view nom) {
+    return nom.starts_with("inkscape:") || nom.starts_with("sodipodi:") ||
+           nom == "xmlns:inkscape" || nom == "xmlns:sodipodi";
+}
+void SvgSimple(pugi::xml_node n) {
+    for (pugi::xml_attribute a = n.first_attribute(); a;) {
+        const pugi::xml_attribute suivant = a.next_attribute();
+        if (DesEditeurs(a.name()))
+            n.remove_attribute(a);
+        a = suivant;
+    }
+    for (pugi::xml_node e = n.first_child(); e;) {
+        const pugi::xml_node suivant = e.next_sibling();
+        if (DesEditeurs(e.name()))
+            n.remove_child(e);
+        else
+            SvgSimple(e);
+        e = suivant;
+    }
+}
 
 constexpr ai::RealPoint kA{300, 100}, kB{330, 60}, kFin{200, 200};
 
@@ -15,9 +42,16 @@ class LabelRouvert : public BancModif {
 protected:
     void TearDown() override { std::filesystem::remove(fichier_); }
 
-    // Saves the document, opens the file into the host, and forgets the label.
-    void EnregistreEtRouvre() {
+    // Saves the document, opens the file into the host, and forgets the label;
+    // `passe` is what another program did to the file in between.
+    void EnregistreEtRouvre(void (*passe)(pugi::xml_document&) = nullptr) {
         ASSERT_EQ(platform::saveSvg(Doc(), fichier_, hote.text().fonts()), "");
+        if (passe) {
+            pugi::xml_document xml;
+            ASSERT_TRUE(xml.load_file(fichier_.c_str()));
+            passe(xml);
+            ASSERT_TRUE(xml.save_file(fichier_.c_str()));
+        }
         platform::SvgOpened ouvert =
             platform::openSvg(fichier_, hote.text().measurer(), hote.text().fonts(), 2);
         ASSERT_TRUE(ouvert.document) << ouvert.error;
@@ -70,6 +104,32 @@ TEST_F(LabelRouvert, LeBoutCommunSuitLeCurseur) {
         EXPECT_THAT(Sommets(c.t.AHHampe[i]).at(1), Pres(vers)) << i;
     EXPECT_THAT(Sommets(c.t.AHBout[0]).at(0), Pres(kA));
     EXPECT_THAT(Sommets(c.t.AHBout[1]).at(0), Pres(kB));
+}
+
+// Saved, exported as plain SVG by another editor, opened again: hover and a
+// press on a leader still find the label, and the drag rebuilds it.
+TEST_F(LabelRouvert, UnExportEnSvgSimpleResteUnLabel) {
+    Dessine({kA, kB}, kFin);
+    const std::string nom = Art(c.t.AHGroupe).name;
+    EnregistreEtRouvre([](pugi::xml_document& xml) { SvgSimple(xml); });
+    {
+        pugi::xml_document relu;
+        ASSERT_TRUE(relu.load_file(fichier_.c_str()));
+        std::ostringstream texte;
+        relu.save(texte);
+        ASSERT_EQ(texte.str().find("inkscape:"), std::string::npos);
+    }
+
+    const ai::RealPoint sur = Entre(kB, kFin, 0.2f), vers{360, 40};
+    ASSERT_EQ(SuiviCurseur(c, Message(sur, 0)), ai::kNoErr);
+    EXPECT_TRUE(c.survol.SurModif);
+    ASSERT_EQ(Appui(sur), ai::kNoErr);
+    EXPECT_TRUE(c.g.ModifierTraces);
+    EXPECT_EQ(Art(c.t.AHGroupe).name, nom);
+    EXPECT_EQ(c.g.NombrePointesMultiples, 2);
+    Attend(0.2);
+    ASSERT_EQ(Glisse(vers), ai::kNoErr);
+    EXPECT_THAT(Sommets(c.t.AHBout[1]).at(0), Pres(vers));
 }
 
 } // namespace
