@@ -10,10 +10,13 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace platform {
 
@@ -410,8 +413,39 @@ private:
             if (!nearlyEqual(t, Matrix{}))
                 set(node, "transform", transformText(t));
         }
+        if (a.type == ai::ArtType::Group)
+            set(node, "id", newGroupId(id, a));
         describe(node, a, true);
         content(node, id, a, flip_, flip_, true);
+    }
+
+    // A new group's id: the first word of its name and the art's number, the
+    // same at every save while the document lives, and kept as read once the
+    // file is opened again; never one an element read from a file has.
+    std::string newGroupId(ArtId id, const Art& a) {
+        if (!readIds_) {
+            readIds_.emplace();
+            for (const auto& [any, art] : doc_.data().art)
+                if (art.source)
+                    for (const auto& [name, value] : art.source->attributes)
+                        if (name == "id")
+                            readIds_->insert(value);
+        }
+        std::string word;
+        for (char ch : a.name) {
+            if (!std::isalpha(static_cast<unsigned char>(ch)))
+                break;
+            word += static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+        }
+        // The art's number within the document, without the document's serial
+        // (the top bits).
+        const std::uint64_t number =
+            static_cast<std::uint64_t>(id) & ((std::uint64_t{1} << 40) - 1);
+        const std::string base = (word.empty() ? "groupe" : word) + "-" + std::to_string(number);
+        std::string chosen = base;
+        for (int n = 2; readIds_->count(chosen); ++n)
+            chosen = base + "-" + std::to_string(n);
+        return chosen;
     }
 
     static const char* elementName(ai::ArtType type) {
@@ -547,6 +581,8 @@ private:
     std::vector<const std::string*> fragments_;
     // Writing one art alone: the child each group around it leads to.
     std::unordered_map<ArtId, ArtId> chain_;
+    // The ids of the elements read from files, gathered at the first new group.
+    std::optional<std::unordered_set<std::string>> readIds_;
 };
 
 } // namespace

@@ -9,6 +9,7 @@
 #include <pugixml.hpp>
 
 #include <filesystem>
+#include <set>
 #include <string_view>
 
 namespace {
@@ -130,6 +131,42 @@ TEST_F(LabelRouvert, UnExportEnSvgSimpleResteUnLabel) {
     Attend(0.2);
     ASSERT_EQ(Glisse(vers), ai::kNoErr);
     EXPECT_THAT(Sommets(c.t.AHBout[1]).at(0), Pres(vers));
+}
+
+// The ids of the file's groups that are not layers, in document order.
+std::vector<std::string> IdsDesGroupes(const std::filesystem::path& fichier) {
+    pugi::xml_document xml;
+    EXPECT_TRUE(xml.load_file(fichier.c_str()));
+    std::vector<std::string> ids;
+    for (const pugi::xpath_node& g : xml.select_nodes("//*[local-name()='g']"))
+        if (g.node().attribute("inkscape:groupmode").empty())
+            ids.push_back(g.node().attribute("id").value());
+    return ids;
+}
+
+// A label's groups have ids of their own, the same at every save, and kept
+// once the file is opened again.
+TEST_F(LabelRouvert, LesGroupesDuLabelOntDesIdsStables) {
+    Dessine({kA, kB}, kFin);
+    ASSERT_EQ(platform::saveSvg(Doc(), fichier_, hote.text().fonts()), "");
+    const std::vector<std::string> ids = IdsDesGroupes(fichier_);
+    ASSERT_EQ(ids.size(), 3u);
+    // The label, then its parts from front to back.
+    EXPECT_TRUE(ids[0].starts_with("ovrette-")) << ids[0];
+    EXPECT_TRUE(ids[1].starts_with("pointes-")) << ids[1];
+    EXPECT_TRUE(ids[2].starts_with("hampes-")) << ids[2];
+    EXPECT_EQ(std::set<std::string>(ids.begin(), ids.end()).size(), 3u);
+
+    Dessine({{400, 400}}, {500, 300});
+    ASSERT_EQ(platform::saveSvg(Doc(), fichier_, hote.text().fonts()), "");
+    const std::vector<std::string> deux = IdsDesGroupes(fichier_);
+    ASSERT_EQ(deux.size(), 6u);
+    EXPECT_EQ(std::vector<std::string>(deux.begin(), deux.begin() + 3), ids);
+
+    EnregistreEtRouvre();
+    Modifie(Entre(kB, kFin, 0.2f), {360, 40});
+    ASSERT_EQ(platform::saveSvg(Doc(), fichier_, hote.text().fonts()), "");
+    EXPECT_EQ(IdsDesGroupes(fichier_), deux);
 }
 
 } // namespace
