@@ -345,8 +345,12 @@ void DocumentCanvas::toolEvent(const char* selector, QPointF at, Qt::KeyboardMod
 }
 
 void DocumentCanvas::mousePressEvent(QMouseEvent* event) {
-    // The middle button pans with any tool, between gestures.
-    if (event->button() == Qt::MiddleButton && !pressed_ && !toolkit_.modalRunning()) {
+    // The middle button, or the left one while space is held, pans with any
+    // tool, between gestures.
+    const bool pan =
+        event->button() == Qt::MiddleButton || (event->button() == Qt::LeftButton && spaceHeld_);
+    if (pan && !pressed_ && !toolkit_.modalRunning()) {
+        panButton_ = event->button();
         panning_ = event->position();
         setCursor(Qt::ClosedHandCursor);
         return;
@@ -390,7 +394,7 @@ void DocumentCanvas::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void DocumentCanvas::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::MiddleButton && panning_) {
+    if (panning_ && event->button() == panButton_) {
         panning_.reset();
         showCursor();
         return;
@@ -443,6 +447,13 @@ Qt::KeyboardModifiers modifierOfKey(int key) {
 // A modifier pressed or let go over the document is news to the tool: it
 // hears the cursor again with the new modifiers, as a host tells it.
 void DocumentCanvas::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Space && !pressed_) {
+        if (!event->isAutoRepeat()) {
+            spaceHeld_ = true;
+            setCursor(Qt::OpenHandCursor);
+        }
+        return;
+    }
     if (event->key() == Qt::Key_Escape && !pressed_ && hostTool() == HostTool::None &&
         !toolkit_.modalRunning()) {
         try {
@@ -467,6 +478,14 @@ void DocumentCanvas::keyPressEvent(QKeyEvent* event) {
 }
 
 void DocumentCanvas::keyReleaseEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Space && spaceHeld_) {
+        if (!event->isAutoRepeat()) {
+            spaceHeld_ = false;
+            if (!panning_)
+                showCursor();
+        }
+        return;
+    }
     const Qt::KeyboardModifiers key = modifierOfKey(event->key());
     if (key == Qt::NoModifier || hostTool() != HostTool::None || toolkit_.modalRunning() ||
         event->isAutoRepeat()) {

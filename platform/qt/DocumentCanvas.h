@@ -88,7 +88,9 @@ private:
     bool fitted_ = false;
     bool pressed_ = false;
     QPointF last_;
-    std::optional<QPointF> panning_; // where the middle button last was while it pans
+    std::optional<QPointF> panning_; // where the pointer last was while it pans
+    Qt::MouseButton panButton_ = Qt::NoButton;
+    bool spaceHeld_ = false;
     QRegion damage_;
     QRect annotated_; // what the annotators drew last, view pixels
 };

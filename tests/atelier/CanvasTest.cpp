@@ -134,17 +134,26 @@ TEST(Canvas, EscapeGivesUpTheLabelCollectingTips) {
     EXPECT_EQ(art[1], drawn["layers"][0]["art"][0]);
 }
 
-// The middle button pans the view and the tool hears nothing of it.
-TEST(Canvas, TheMiddleButtonPans) {
+// The middle button, or the left one with space held, pans the view, and
+// the tool hears no press of it.
+class CanvasPan : public ::testing::TestWithParam<bool> {};
+
+TEST_P(CanvasPan, DragsThePointUnderThePointer) {
+    const bool space = GetParam();
+    const Qt::MouseButton button = space ? Qt::LeftButton : Qt::MiddleButton;
     Session s;
     const ai::RealPoint before = s.host().document().view().center();
     const ai::RealPoint grabbed = s.point(QPoint(300, 300));
-    QTest::mousePress(&s.canvas(), Qt::MiddleButton, Qt::NoModifier, QPoint(300, 300));
+    if (space)
+        QTest::keyPress(&s.canvas(), Qt::Key_Space);
+    QTest::mousePress(&s.canvas(), button, Qt::NoModifier, QPoint(300, 300));
     QMouseEvent drag(QEvent::MouseMove, QPointF(350, 320),
-                     s.canvas().mapToGlobal(QPointF(350, 320)), Qt::NoButton, Qt::MiddleButton,
+                     s.canvas().mapToGlobal(QPointF(350, 320)), Qt::NoButton, button,
                      Qt::NoModifier);
     QApplication::sendEvent(&s.canvas(), &drag);
-    QTest::mouseRelease(&s.canvas(), Qt::MiddleButton, Qt::NoModifier, QPoint(350, 320));
+    QTest::mouseRelease(&s.canvas(), button, Qt::NoModifier, QPoint(350, 320));
+    if (space)
+        QTest::keyRelease(&s.canvas(), Qt::Key_Space);
     EXPECT_NE(s.host().document().view().center().h, before.h);
     // The point grabbed stays under the pointer.
     const ai::RealPoint under = s.point(QPoint(350, 320));
@@ -152,6 +161,9 @@ TEST(Canvas, TheMiddleButtonPans) {
     EXPECT_NEAR(under.v, grabbed.v, 1.0);
     EXPECT_TRUE(s.logged("AI Mouse").empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Buttons, CanvasPan, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Space" : "Middle"; });
 
 } // namespace
 } // namespace atelier_test
