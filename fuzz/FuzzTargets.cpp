@@ -12,6 +12,7 @@
 #include "platform/toolkit/InterfaceFile.h"
 #include "platform/toolkit/ToolkitModel.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -27,6 +28,20 @@ std::string_view bytes(const std::uint8_t* data, std::size_t size) {
 void expect(bool holds, const std::string& what) {
     if (!holds)
         throw std::logic_error(what);
+}
+
+// The first line where two dumps differ, both versions, for the report.
+std::string firstDifference(const std::string& before, const std::string& after) {
+    std::size_t start = 0;
+    while (start < before.size() && start < after.size()) {
+        const std::size_t endBefore = std::min(before.find('\n', start), before.size());
+        const std::size_t endAfter = std::min(after.find('\n', start), after.size());
+        if (before.compare(start, endBefore - start, after, start, endAfter - start) != 0)
+            return "\n  opened: " + before.substr(start, endBefore - start) +
+                   "\n  saved:  " + after.substr(start, endAfter - start);
+        start = endBefore + 1;
+    }
+    return "\n  one dump ends first";
 }
 
 // Every text the same width: the reader's placement, not the fonts, is tested.
@@ -59,9 +74,10 @@ void svg(const std::uint8_t* data, std::size_t size) {
     const std::string saved = platform::svgText(*opened.document, fonts);
     platform::SvgOpened again = platform::readSvg(saved, "fuzz-saved.svg", measurer, fonts);
     expect(again.document.has_value(), "the saved document does not open: " + again.error);
-    expect(platform::dumpDocument(*again.document, names) ==
-               platform::dumpDocument(*opened.document, names),
-           "the saved document reads back differently");
+    const std::string before = platform::dumpDocument(*opened.document, names).dump(1);
+    const std::string after = platform::dumpDocument(*again.document, names).dump(1);
+    expect(after == before,
+           "the saved document reads back differently:" + firstDifference(before, after));
 }
 
 void script(const std::uint8_t* data, std::size_t size) {

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <deque>
 #include <map>
 #include <sstream>
 
@@ -475,6 +476,48 @@ std::string binaryKind(std::string_view text) {
     return "";
 }
 
+// The first name of an element or attribute whose prefix no xmlns declares
+// around it, as "ovr:color of <g>". Its namespace is unknown; the saved file
+// declares the project's and Inkscape's prefixes, which would give it one.
+std::string undeclaredPrefix(pugi::xml_node root) {
+    std::deque<svg::Scope> scopes;
+    scopes.emplace_back(root, nullptr);
+    const auto declared = [&](std::string_view name) {
+        const svg::QName q = svg::split(name);
+        return q.prefix.empty() || q.prefix == "xmlns" || !scopes.back().uri(q.prefix).empty();
+    };
+    for (pugi::xml_node n = root; n;) {
+        if (!declared(n.name()))
+            return "<" + std::string(n.name()) + ">";
+        for (pugi::xml_attribute a : n.attributes())
+            if (!declared(a.name()))
+                return std::string(a.name()) + " of <" + n.name() + ">";
+        pugi::xml_node child = n.first_child();
+        while (child && child.type() != pugi::node_element)
+            child = child.next_sibling();
+        if (child) {
+            scopes.emplace_back(child, &scopes.back());
+            n = child;
+            continue;
+        }
+        for (;;) {
+            if (n == root)
+                return "";
+            scopes.pop_back();
+            pugi::xml_node next = n.next_sibling();
+            while (next && next.type() != pugi::node_element)
+                next = next.next_sibling();
+            if (next) {
+                scopes.emplace_back(next, &scopes.back());
+                n = next;
+                break;
+            }
+            n = n.parent();
+        }
+    }
+    return "";
+}
+
 // Larger SVG files are not opened: what a gzip stream may grow to.
 constexpr std::size_t kMaxUncompressed = std::size_t{1} << 30;
 
@@ -529,6 +572,9 @@ SvgOpened readSvg(std::string_view text, const std::string& fileName, const Text
         if (std::string_view(a.name()).starts_with("xmlns:") &&
             std::string_view(a.value()) == "http://inkscape.sourceforge.net/DTD/sodipodi-0.dtd")
             a.set_value(std::string(svg::kSodipodiNs).c_str());
+    if (const std::string name = undeclaredPrefix(root); !name.empty())
+        return refused(fileName, "not namespace-well-formed XML: the prefix of " + name +
+                                     " is declared by no xmlns attribute");
     const svg::Scope scope(root, nullptr);
     Document doc(measurer, serial);
     svg::Reader reader(doc, fonts);

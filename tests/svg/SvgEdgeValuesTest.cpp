@@ -159,5 +159,31 @@ TEST(SvgStrokeWidth, ANegativeWidthIsShownAsNoneAndComesBack) {
     EXPECT_EQ(opened.document->path(reread).style.stroke.width, 3);
 }
 
+// A prefix no xmlns declares has no namespace; the saved file would declare
+// the project's and Inkscape's, giving it one: such a file is refused by
+// name, as browsers' XML readers do.
+TEST(SvgNamespaces, AnUndeclaredPrefixIsRefusedByName) {
+    testing::FakeMeasurer measurer;
+    SvgOpened opened =
+        readSvg("<svg xmlns='http://www.w3.org/2000/svg' xmlns:ov2='urn:ovrettes:document:1'>"
+                "<g><path d='M0 0 L1 1' ovr:tags='a'/></g></svg>",
+                "prefixe.svg", measurer, testFonts());
+    EXPECT_FALSE(opened.document);
+    EXPECT_THAT(opened.error, HasSubstr("prefixe.svg: not namespace-well-formed XML: the prefix "
+                                        "of ovr:tags of <path> is declared by no xmlns"));
+
+    opened = readSvg("<svg xmlns='http://www.w3.org/2000/svg'><g/><inkscape:x/></svg>",
+                     "element.svg", measurer, testFonts());
+    EXPECT_FALSE(opened.document);
+    EXPECT_THAT(opened.error, HasSubstr("the prefix of <inkscape:x> is declared by no xmlns"));
+
+    // Declared on the element itself or around it, and xml:, are ordinary.
+    opened = readSvg("<svg xmlns='http://www.w3.org/2000/svg' xml:space='preserve'><g><path "
+                     "xmlns:ovr='urn:ovrettes:document:1' ovr:tags='a' d='M0 0 L1 1'/>"
+                     "<g xmlns:x='urn:x'><g><desc x:y='1'/></g></g></g></svg>",
+                     "declared.svg", measurer, testFonts());
+    EXPECT_TRUE(opened.document) << opened.error;
+}
+
 } // namespace
 } // namespace platform
