@@ -120,11 +120,15 @@ void Reader::settings(pugi::xml_node root, const Scope& scope) {
         }
         if (local(c, s) != "metadata")
             continue;
+        if (ovr(c, s, "role") == kCurrentPathStyle) {
+            doc_.setCurrentPathStyle(pathStyle(c, s, computeStyle(c, Style{}, {}), 1));
+            continue;
+        }
         for (pugi::xml_node m : c.children()) {
             Scope ms(m, &s);
             const QName mq = split(m.name());
             if (m.type() == pugi::node_element && ms.uri(mq.prefix) == kOvrNamespace &&
-                mq.local == "current-path-style") {
+                mq.local == kCurrentPathStyle) {
                 const Style style = computeStyle(m, Style{}, {});
                 doc_.setCurrentPathStyle(pathStyle(m, ms, style, 1));
             }

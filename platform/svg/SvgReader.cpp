@@ -225,9 +225,10 @@ void Reader::read(pugi::xml_node root, const Scope& scope) {
             return true;
         }
         const std::string_view name = local(n, s);
-        if (name == "metadata" && n.find_child([&](pugi::xml_node m) {
-                return split(m.name()).local == "current-path-style";
-            }))
+        if (name == "metadata" &&
+            (ovr(n, s, "role") == kCurrentPathStyle || n.find_child([&](pugi::xml_node m) {
+                return split(m.name()).local == kCurrentPathStyle;
+            })))
             return true;
         if (name.empty() || isNonRendering(name)) {
             page_.prologue.push_back(markup(n));

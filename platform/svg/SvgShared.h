@@ -21,6 +21,9 @@ inline constexpr std::string_view kInkscapeNs = "http://www.inkscape.org/namespa
 inline constexpr std::string_view kSodipodiNs =
     "http://sodipodi.sourceforge.net/DTD/sodipodi-0.dtd";
 inline constexpr std::string_view kXlinkNs = "http://www.w3.org/1999/xlink";
+// The role of the root's metadata element that holds the document's current
+// path style (files of earlier versions hold it in a child element so named).
+inline constexpr const char* kCurrentPathStyle = "current-path-style";
 
 // A number SVG readers take: the shortest text of its single-precision value,
 // 0 for what is not finite.

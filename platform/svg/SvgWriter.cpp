@@ -183,8 +183,11 @@ public:
             fitPage(root);
         pugi::xml_node view = chain_.empty() ? namedView(root) : pugi::xml_node();
         if (chain_.empty()) {
+            // The style rides on a metadata element of its own: an element of our
+            // namespace there would be an unknown element to Inkscape.
             pugi::xml_node metadata = root.append_child("metadata");
-            setPathStyle(metadata.append_child("ovr:current-path-style"), doc_.currentPathStyle());
+            set(metadata, "ovr:role", kCurrentPathStyle);
+            setPathStyle(metadata, doc_.currentPathStyle());
         }
         for (const std::string& markup : page.prologue)
             verbatim(root, markup);

@@ -208,6 +208,31 @@ TEST_F(SvgRoundTripTest, WritesWhatInkscapeReads) {
     EXPECT_STREQ(f.attribute("inkscape:label").value(), "Ovrette");
     EXPECT_STREQ(f.attribute("fill").value(),
                  svg::hex(toScreenRgb(cmyk(0, 0.18f, 0.1f, 0.01f))).c_str());
+
+    // Inkscape warns of elements it has no type for: the project's own
+    // namespace holds attributes only.
+    for (pugi::xpath_node n : xml.select_nodes("//*"))
+        EXPECT_NE(std::string_view(n.node().name()).substr(0, 4), "ovr:") << n.node().name();
+}
+
+TEST_F(SvgRoundTripTest, ReadsTheCurrentPathStyleOfEarlierFiles) {
+    pugi::xml_document xml;
+    ASSERT_TRUE(xml.load_string(svgText(doc, testFonts()).c_str()));
+    pugi::xml_node root = xml.child("svg");
+    pugi::xml_node metadata =
+        root.find_child_by_attribute("metadata", "ovr:role", "current-path-style");
+    ASSERT_TRUE(metadata);
+    // Earlier versions wrote the style on an element of their own inside
+    // the metadata.
+    pugi::xml_node old = root.insert_child_before("metadata", metadata);
+    pugi::xml_node style = old.append_child("ovr:current-path-style");
+    for (pugi::xml_attribute a : metadata.attributes())
+        if (std::string_view(a.name()) != "ovr:role")
+            style.append_attribute(a.name()) = a.value();
+    root.remove_child(metadata);
+    std::ostringstream text;
+    xml.save(text);
+    EXPECT_TRUE(reopened(text.str()).currentPathStyle() == doc.currentPathStyle());
 }
 
 // A file edited elsewhere after saving shows what the editor did, not what
