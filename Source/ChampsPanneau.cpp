@@ -3,8 +3,6 @@
 #include "Source/SaisiePanneau.h"
 #include "Source/Utilitaires.h"
 
-#include <stdexcept>
-
 namespace {
 
 constexpr double kMm = static_cast<double>(kPointsParMm);
@@ -163,8 +161,5 @@ const TableChamps& ChampsPanneau() {
 }
 
 const ChampTable& LigneDuPanneau(ui::Control* Controles::*champ) {
-    for (const ChampTable& ligne : kLignes)
-        if (ligne.champ == champ)
-            return ligne;
-    throw std::invalid_argument("no such panel field");
+    return LigneDeHandle(kTable, champ);
 }

@@ -148,8 +148,38 @@ struct Controles {
     ui::View* GdessinAnglePointeUn = nullptr;
     ui::View* GdessinAnglePointeDeux = nullptr;
 
-    // The preferences dialog's thickness field (its colour box focuses it).
+    // The preferences dialog's controls ("G", the outlet's name without
+    // "PRE", then "PRE": the panel has controls of the same names).
     ui::Control* GzoneEpaisseurPRE = nullptr;
+    ui::Control* GzoneZoomPRE = nullptr;
+    ui::Control* GzoneCorpsPRE = nullptr;
+    ui::Control* GzoneAttachePRE = nullptr;
+    ui::Control* GzoneDecalageXPRE = nullptr;
+    ui::Control* GzoneDecalageYPRE = nullptr;
+    ui::Control* GzoneMargeHorizPRE = nullptr;
+    ui::Control* GzoneMargeVertiPRE = nullptr;
+    ui::Control* GzoneMagnetismePRE = nullptr;
+    ui::Control* GzoneArrondiPRE = nullptr;
+    ui::Control* GnomCalquePRE = nullptr;
+    ui::Control* GFlElegantPRE = nullptr;
+    ui::Control* GFlVecteurPRE = nullptr;
+    ui::Control* GFlPleinePRE = nullptr;
+    ui::Control* GFlEditablePRE = nullptr;
+    ui::Control* GPtRondPleinPRE = nullptr;
+    ui::Control* GPtRondVidePRE = nullptr;
+    ui::Control* GPtTraitPRE = nullptr;
+    ui::Control* GPtCroixPRE = nullptr;
+    ui::Control* GovrSansPRE = nullptr;
+    ui::Control* GovrRectPRE = nullptr;
+    ui::Control* GovrRectPlusPRE = nullptr;
+    ui::Control* GovrRectMoinsPRE = nullptr;
+    ui::Control* GovrCerclePRE = nullptr;
+    ui::Control* GovrTrapezePRE = nullptr;
+    ui::Control* GovrEditablePRE = nullptr;
+    ui::View* GdessinCouleurPRE = nullptr;
+    ui::View* GdessinTPRE = nullptr;
+    ui::View* GmotZoomNSViewPRE = nullptr;
+    ui::View* GarrondiNSViewPRE = nullptr;
 
     // The dialogs and their OK buttons.
     ui::Window* GdialoguePRE = nullptr;

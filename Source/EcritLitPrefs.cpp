@@ -507,3 +507,30 @@ void EcritTextesLibres(Contexte& ctx) {
     for (int n = 1; n <= 10; ++n)
         Met(ctx, Numerote("TexteLibre", n).c_str(), TexteLibreNumero(ctx.p, n));
 }
+
+void EcritPreferences(Contexte& ctx) {
+    const Parametres& p = ctx.p;
+    Met(ctx, "NomCalque", std::string(p.NomDuCalqueDefaut));
+    Met(ctx, "Epaisseur", p.EpaisseurDefaut);
+    Met(ctx, "Zoom", p.ZoomDefaut);
+    Met(ctx, "FouP", p.FlechesPointsDefaut);
+    Met(ctx, "RadioFleche", p.NumeroFlecheDefaut);
+    Met(ctx, "Police", std::string(p.NomPoliceDefaut));
+    Met(ctx, "NumPolice", p.NumeroPoliceDefaut);
+    Met(ctx, "Corps", p.CorpsDefaut);
+    Met(ctx, "Son", p.SonDefaut);
+    Met(ctx, "Calque", p.CalqueSepareDefaut);
+    Met(ctx, "LibreOuAuto", p.FlagAuto);
+    Met(ctx, "OutilsGroupe", p.OutilsGroupe);
+    Met(ctx, "Attache", p.LongueurAttacheDefaut);
+    Met(ctx, "Magnetisme", p.DistanceMagnetisme);
+    Met(ctx, "DecalageX", p.DecalageHorizTexteOvretteDefaut);
+    Met(ctx, "DecalageY", p.DecalageVertiTexteOvretteDefaut);
+    Met(ctx, "MargeHorizTexte", p.MargeHorizDefaut);
+    Met(ctx, "MargeVertiTexte", p.MargeVertiDefaut);
+    Met(ctx, "RayonArrondi", p.Radius);
+    Met(ctx, "Ovrette", p.NumeroOvrDefaut);
+    Met(ctx, "TexteAvant", p.PtrTexteAvantDefaut);
+    Met(ctx, "TexteApres", p.PtrTexteApresDefaut);
+    Met(ctx, "VariablePolice", p.KPOLICE);
+}

@@ -46,3 +46,11 @@ void EcritArrondi(Contexte& ctx);
 // What the free-texts dialog's OK stores: "TexteLibre1" … "TexteLibre10"
 // from the presets, UTF-8. Puts are not checked.
 void EcritTextesLibres(Contexte& ctx);
+
+// What the preferences dialog's OK stores, from the committed values, in
+// this order: "NomCalque", "Epaisseur", "Zoom", "FouP", "RadioFleche",
+// "Police", "NumPolice", "Corps", "Son", "Calque", "LibreOuAuto",
+// "OutilsGroupe", "Attache", "Magnetisme", "DecalageX", "DecalageY",
+// "MargeHorizTexte", "MargeVertiTexte", "RayonArrondi", "Ovrette",
+// "TexteAvant", "TexteApres", "VariablePolice". Puts are not checked.
+void EcritPreferences(Contexte& ctx);

@@ -283,7 +283,7 @@ void OvrettesDialogue::bindOutlet(const std::string& name, const ui::Outlet& out
 
 void OvrettesDialogue::action(const std::string& name, ui::Control& sender) {
     for (const std::span<const EntreeAction> table :
-         {ActionsPanneau(), ActionsCouleurs(), ActionsTextesLibres()})
+         {ActionsPanneau(), ActionsCouleurs(), ActionsTextesLibres(), ActionsPreferences()})
         for (const EntreeAction& a : table)
             if (name == a.nom) {
                 (this->*a.action)(sender);
@@ -312,6 +312,11 @@ ui::Control* OvrettesDialogue::Controle(const std::string& nom) const {
     return it == outlets_.end() ? nullptr : it->second.control;
 }
 
+ui::View* OvrettesDialogue::VueNommee(const std::string& nom) const {
+    const auto it = outlets_.find(nom);
+    return it == outlets_.end() ? nullptr : it->second.view;
+}
+
 void OvrettesDialogue::awakeFromLoad() {
     if (ui::Control* bidon = Controle("BidonAcquisitionOvr"))
         bidon->performClick();
@@ -326,6 +331,7 @@ void OvrettesDialogue::awakeFromLoad() {
 }
 
 void OvrettesDialogue::InitialiseDialogues() {
+    PREinitDialogue();
     COUinitDialogue();
     MODinitDialogue();
     EDIinitDialogue();
@@ -434,25 +440,37 @@ void OvrettesDialogue::PANinit() {
     TexteAide();
 }
 
+void RemplitListePolices(Contexte& c, ui::Control* liste) {
+    if (!liste)
+        return;
+    liste->removeAllItems();
+    ai::int32 nombre = 0;
+    if (c.s.sAIFont->CountFonts(&nombre) != ai::kNoErr)
+        return;
+    for (ai::int32 i = 0; i < nombre; ++i) {
+        const std::optional<std::string> nom = NomDePolice(c, i);
+        liste->addItem(nom.value_or(""));
+        if (!nom)
+            break;
+    }
+}
+
+std::optional<std::string> NomDePolice(Contexte& c, ai::int32 indice) {
+    ai::FontKey police = nullptr;
+    char nom[1024] = {};
+    ai::Err e = c.s.sAIFont->IndexFontList(indice, &police);
+    if (!e)
+        e = c.s.sAIFont->GetFullFontName(police, nom, sizeof nom);
+    nom[sizeof nom - 1] = '\0';
+    if (e)
+        return std::nullopt;
+    return std::string(nom);
+}
+
 void OvrettesDialogue::PANrechercheNomsPolices() {
     Parametres& p = c_.p;
     ui::Control* liste = c_.c.GlistePolices;
-    if (liste) {
-        liste->removeAllItems();
-        ai::int32 nombre = 0;
-        if (c_.s.sAIFont->CountFonts(&nombre) == ai::kNoErr)
-            for (ai::int32 i = 0; i < nombre; ++i) {
-                ai::FontKey police = nullptr;
-                char nom[1024] = {};
-                ai::Err e = c_.s.sAIFont->IndexFontList(i, &police);
-                if (!e)
-                    e = c_.s.sAIFont->GetFullFontName(police, nom, sizeof nom);
-                nom[sizeof nom - 1] = '\0';
-                liste->addItem(e ? "" : nom);
-                if (e)
-                    break;
-            }
-    }
+    RemplitListePolices(c_, liste);
     p.NumeroPolice = p.NumeroPoliceDefaut;
     if (liste)
         liste->selectItem(IndicePolice(p, p.NumeroPoliceDefaut));

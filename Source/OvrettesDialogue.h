@@ -13,6 +13,7 @@
 #include "host/ui/Interface.h"
 
 #include <map>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -59,6 +60,35 @@ inline void ActivePointesOuPoints(Contexte& c) {
 // The tooltip of the attach field and of its word-button for TypeHampes
 // (oblique, horizontal, vertical leaders); left as it was for another kind.
 void MetBullesAttache(Contexte& c);
+
+// The host's fonts by their full names into the list, in the host's order,
+// up to the first that cannot be read (an empty title).
+void RemplitListePolices(Contexte& c, ui::Control* liste);
+// The full name of the host's font `indice`; none when the host cannot say.
+std::optional<std::string> NomDePolice(Contexte& c, ai::int32 indice);
+
+// The preferences dialog's arrowhead or point buttons for FlechesPointsProv
+// and NumeroFlecheProv, and its frame buttons for NumeroOvrProv (of the
+// three rectangle buttons, the one of RadiusProv's sign shown).
+void ActivePointesOuPointsPrefs(Contexte& c);
+void ActiveOvrettesPrefs(Contexte& c);
+
+// The preferences dialog's display routines: each provisional value shown
+// in its field, in the field's format.
+void MiseAjourZoneEpaisseurPrefs(Contexte& c);
+void MiseAjourZoneZoomPrefs(Contexte& c);
+void MiseAjourZoneCorpsPrefs(Contexte& c);
+void MiseAjourZoneAttachePrefs(Contexte& c);
+void MiseAjourZoneDecalageXPrefs(Contexte& c);
+void MiseAjourZoneDecalageYPrefs(Contexte& c);
+void MiseAjourZoneMargeHorizPrefs(Contexte& c);
+void MiseAjourZoneMargeVertiPrefs(Contexte& c);
+void MiseAjourZoneMagnetismePrefs(Contexte& c);
+void MiseAjourZoneArrondiPrefs(Contexte& c);
+
+// The layer name as the preferences keep it: plain ASCII (accents dropped
+// from their letters), only letters, digits and " _-.!", at most 254 bytes.
+std::string FiltreNomCalque(const std::string& utf8);
 
 class OvrettesDialogue final : public ui::Controller {
 public:
@@ -232,6 +262,42 @@ public:
     void ABOok(ui::Control& sender);
     void ABOadresseCBP(ui::Control& sender);
 
+    // The preferences dialog (PreferencesDialogue.cpp).
+    void PREinitDialogue();
+    void PRErechercheNomsPolices();
+    void PREepaisCBP(ui::Control& sender);
+    void PREzoomCBP(ui::Control& sender);
+    void PREcorpsCBP(ui::Control& sender);
+    void PREattacheCBP(ui::Control& sender);
+    void PREdecalageXCBP(ui::Control& sender);
+    void PREdecalageYCBP(ui::Control& sender);
+    void PREzoneMargeHorizCBP(ui::Control& sender);
+    void PREzoneMargeVertiCBP(ui::Control& sender);
+    void PREzoneMagnetismeCBP(ui::Control& sender);
+    void PREzoneArrondiCBP(ui::Control& sender);
+    void PREnomCalqueCBP(ui::Control& sender);
+    void PREcalqueSepareCBP(ui::Control& sender);
+    void PREoutilGroupeCBP(ui::Control& sender);
+    void PREsonCBP(ui::Control& sender);
+    void PRELibreAutoCBP(ui::Control& sender);
+    void PREFlElegantCBP(ui::Control& sender);
+    void PREFlVecteurCBP(ui::Control& sender);
+    void PREFlPleineCBP(ui::Control& sender);
+    void PREFlEditableCBP(ui::Control& sender);
+    void PREovrSansCBP(ui::Control& sender);
+    void PREovrRectCBP(ui::Control& sender);
+    void PREovrCercleCBP(ui::Control& sender);
+    void PREovrTriangleCBP(ui::Control& sender);
+    void PREovrEditableCBP(ui::Control& sender);
+    void PREnomsPolicesCBP(ui::Control& sender);
+    void PREPoliceVariableCBP(ui::Control& sender);
+    void PREClefCBP(ui::Control& sender);
+    void PREdefaut(ui::Control& sender);
+    void PREok(ui::Control& sender);
+    void PREannuler(ui::Control& sender);
+    // The dialog run modally with the thickness field's text selected.
+    void PREouvre();
+
 private:
     using Action = void (OvrettesDialogue::*)(ui::Control&);
     struct EntreeAction {
@@ -242,6 +308,7 @@ private:
     static std::span<const EntreeAction> ActionsPanneau();
     static std::span<const EntreeAction> ActionsCouleurs();
     static std::span<const EntreeAction> ActionsTextesLibres();
+    static std::span<const EntreeAction> ActionsPreferences();
 
     // The colour dialog's steps.
     void ActiverZones(ai::int32 type);
@@ -262,6 +329,8 @@ private:
     void InitialiseDialogues();
     // An outlet's control, null when the file has no control of that name.
     ui::Control* Controle(const std::string& nom) const;
+    // An outlet's view (a control's too), null when the file has none.
+    ui::View* VueNommee(const std::string& nom) const;
 
     Contexte& c_;
     std::map<std::string, ui::Outlet> outlets_;

@@ -228,6 +228,10 @@ void OuvreDialogue(Contexte& c, Dialogue dialogue) {
         if (c.coque.Controleur)
             c.coque.Controleur->COUouvre();
         break;
+    case Dialogue::Preferences:
+        if (c.coque.Controleur)
+            c.coque.Controleur->PREouvre();
+        break;
     case Dialogue::APropos:
         // In front, without a modal run: its OK only hides it.
         if (c.c.GdialogueABO)

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 #include <vector>
 
 ai::Real EnReel(double valeur) {
@@ -28,6 +29,13 @@ const ChampTable* LigneDuChamp(const TableChamps& table, const Controles& k,
         if (k.*ligne.champ == &champ)
             return &ligne;
     return nullptr;
+}
+
+const ChampTable& LigneDeHandle(const TableChamps& table, ui::Control* Controles::*champ) {
+    for (const ChampTable& ligne : table.champs)
+        if (ligne.champ == champ)
+            return ligne;
+    throw std::invalid_argument("no such field in this table");
 }
 
 double LitChamp(const ChampTable& ligne, const std::string& texte) {

@@ -126,6 +126,10 @@ struct TableChamps {
 const ChampTable* LigneDuChamp(const TableChamps& table, const Controles& k,
                                const ui::Control& champ);
 
+// The row of a published handle; std::invalid_argument when the table has
+// none (a programming error: every caller names a handle of its table).
+const ChampTable& LigneDeHandle(const TableChamps& table, ui::Control* Controles::*champ);
+
 // A field's text read by its row's rule (0 for a text without a number).
 double LitChamp(const ChampTable& ligne, const std::string& texte);
 // `valeur` as the row shows it: its format, its unit, and the decimal

@@ -16,6 +16,7 @@
 #include "views/ClicZoneDecalage.h"
 #include "views/DelegateCouleursOvr.h"
 #include "views/DelegatePositionOvr.h"
+#include "views/DelegatePrefsTouchesOvr.h"
 #include "views/DelegateTouchesOvr.h"
 #include "views/DessinTOvr.h"
 #include "views/EditeursFormes.h"
@@ -101,6 +102,7 @@ constexpr Classe<ui::SliderCell> kCellules[] = {
 
 constexpr Classe<ui::TextCommandDelegate> kDelegues[] = {
     {"DelegateTouchesOvr", Fait<DelegateTouchesOvr, ui::TextCommandDelegate>},
+    {"DelegatePrefsTouchesOvr", Fait<DelegatePrefsTouchesOvr, ui::TextCommandDelegate>},
     {"DelegateCouleursOvr", Fait<DelegateCouleursOvr, ui::TextCommandDelegate>},
     {"DelegateEditeurFlecheOvr", Fait<DelegateEditeurFlecheOvr, ui::TextCommandDelegate>},
     {"DelegateEditeurFormeOvr", Fait<DelegateEditeurFormeOvr, ui::TextCommandDelegate>},

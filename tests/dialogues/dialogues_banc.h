@@ -22,6 +22,12 @@ protected:
             Choisit("PANlisteTypeTexte", 1);
         Choisit("PANzoneTexteLibre", 10);
     }
+    // From the fly-out menu; without an event source the modal run ends at
+    // once and the window stays shown.
+    void OuvrePreferences() {
+        Selectionne();
+        ASSERT_EQ(hote.panels().chooseFlyoutItem(Panneau(), kItemPreferences), ai::kNoErr);
+    }
     void OuvreAPropos() { ASSERT_EQ(hote.chooseMenu("Brenx-Ovrettes…"), ai::kNoErr); }
     // A dialog by its window's outlet, from where a user opens it.
     void Ouvre(const std::string& fenetre) {
@@ -29,6 +35,8 @@ protected:
             OuvreTextesLibres();
         else if (fenetre == "ABOdialogue")
             OuvreAPropos();
+        else if (fenetre == "PREdialogue")
+            OuvrePreferences();
         else if (fenetre == "COUdialogue")
             ASSERT_EQ(hote.panels().chooseFlyoutItem(Panneau(), kItemCouleurs), ai::kNoErr);
         else

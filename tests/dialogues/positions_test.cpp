@@ -70,6 +70,7 @@ TEST_F(Positions, LeDialogueSOuvreASaPositionEtRetourPresseOK) {
         {"ABOdialogue", "ABOokBT", &P::PositionDialogueAbo, false},
         // Without an event source the modal run ends at once; the window stays shown.
         {"COUdialogue", "COUokBT", &P::PositionDialogueCouleurs, true},
+        {"PREdialogue", "PREokBT", &P::PositionDialoguePrefs, true},
     };
     for (const Cas& cas : kCas) {
         Ouvre(cas.fenetre);
@@ -88,7 +89,7 @@ TEST_F(Positions, LeDialogueSOuvreASaPositionEtRetourPresseOK) {
                   ui::makeRect(10, 20, f.frame().size.width, f.frame().size.height))
             << cas.fenetre;
     }
-    EXPECT_EQ(Tk().hostActivations(), 3);
+    EXPECT_EQ(Tk().hostActivations(), 4);
 }
 
 TEST_F(Positions, UnDialogueDeplaceSansEtreFermeRevientASaPlace) {

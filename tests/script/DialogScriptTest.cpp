@@ -82,5 +82,33 @@ TEST(DialogScriptTest, FreeTextsStoredByOKAreTheNextLaunchsPresets) {
     EXPECT_THAT(out, HasSubstr("MODtexteLibreQuatre texte=\"Texte perso 4\""));
 }
 
+TEST(DialogScriptTest, PreferencesStoredByOKAreTheNextLaunchsDefaults) {
+    TempFolder folder;
+    const std::string first = playInstalled(folder, "outil \"Outil Ovrettes\"\n"
+                                                    "menu-panneau 9\n"
+                                                    "saisir PREzoneEpaisseur \"1,5\"\n"
+                                                    "saisir PREzoneMagnetisme \"10\"\n"
+                                                    "saisir PREzoneArrondi \"-2\"\n"
+                                                    "cliquer PREovrCercle\n"
+                                                    "clavier retour\n"
+                                                    "montrer PANzoneEpaisseur\n");
+    // The panel's current value is not a default: it stays until reset.
+    EXPECT_THAT(first, HasSubstr("PANzoneEpaisseur texte=\"1 pt\""));
+    const std::string prefs = readFile(folder / "p.json");
+    EXPECT_THAT(prefs, HasSubstr("\"Epaisseur\": 1.5"));
+    EXPECT_THAT(prefs, HasSubstr("\"Magnetisme\": 10"));
+    const std::string next = playInstalled(folder, "montrer PANzoneEpaisseur\n"
+                                                   "montrer PANOvrCercle\n"
+                                                   "outil \"Outil Ovrettes\"\n"
+                                                   "menu-panneau 9\n"
+                                                   "montrer PREzoneMagnetisme\n"
+                                                   "montrer PREzoneArrondi\n"
+                                                   "clavier echap\n");
+    EXPECT_THAT(next, HasSubstr("PANzoneEpaisseur texte=\"1,5 pt\""));
+    EXPECT_THAT(next, HasSubstr("PANOvrCercle texte=\"\" etat=0"));
+    EXPECT_THAT(next, HasSubstr("PREzoneMagnetisme texte=\"10 pt\""));
+    EXPECT_THAT(next, HasSubstr("PREzoneArrondi texte=\"-2 pt\""));
+}
+
 } // namespace
 } // namespace script_test

@@ -1,0 +1,269 @@
+// The preferences dialog: its fields read and shown as the panel's rules
+// say, its arrow keys and Tab ring, the layer name filter, its buttons, and
+// what OK, Cancel and Par défaut do.
+
+#include "tests/dialogues/dialogues_banc.h"
+
+namespace {
+
+class Preferences : public BancDialogues {
+protected:
+    void SetUp() override {
+        BancDialogues::SetUp();
+        OuvrePreferences();
+    }
+    void Commande(const std::string& champ, ui::TextCommand commande) {
+        ASSERT_TRUE(Tk().keyCommand(Vue(champ), commande)) << champ;
+    }
+    template <class T> T Lue(const char* cle) {
+        T valeur{};
+        const ai::PreferenceSuite& s = *hote.preferences().suite();
+        ai::Err e = ai::kNoErr;
+        if constexpr (std::is_same_v<T, bool>)
+            e = s.GetBooleanPreference("BrenxOvr", cle, &valeur);
+        else if constexpr (std::is_same_v<T, ai::int32>)
+            e = s.GetIntegerPreference("BrenxOvr", cle, &valeur);
+        else
+            e = s.GetRealPreference("BrenxOvr", cle, &valeur);
+        EXPECT_EQ(e, ai::kNoErr) << cle;
+        return valeur;
+    }
+};
+
+TEST_F(Preferences, SOuvreAvecLeFocusSurLEpaisseur) {
+    EXPECT_TRUE(Montree("PREdialogue"));
+    EXPECT_EQ(Fenetre("PREdialogue").title(), "Préférences (Brenx-Ovrettes).");
+    EXPECT_TRUE(Vue("PREzoneEpaisseur").hasFocus());
+    EXPECT_EQ(Fenetre("PREdialogue").frame(), Ctx().positions.PositionDialoguePrefs);
+    EXPECT_EQ(Texte("PREzoneEpaisseur"), "1 pt");
+    EXPECT_EQ(Texte("PREzoneZoom"), "150%");
+    EXPECT_EQ(Texte("PREzoneAttache"), "10 mm");
+    EXPECT_EQ(Texte("PREzoneMagnetisme"), "8 pt");
+    EXPECT_EQ(Texte("PREzoneArrondi"), "5 pt");
+    EXPECT_EQ(Texte("PREnomCalque"), "Ovrettes");
+    EXPECT_EQ(Vue("PREoutilGroupe").toolTip(),
+              "Outils indépendants ou associés à l'outil Pipette.");
+    EXPECT_EQ(Vue("PREcalqueSepare").toolTip(), "Les ovrettes seront sur un nouveau calque.");
+}
+
+struct CasSaisie {
+    const char* champ;
+    const char* texte;
+    double Parametres::*valeur;
+    double attendu;
+    const char* montre;
+};
+
+TEST_F(Preferences, ChaqueChampLitEtMontreSelonSaRegle) {
+    using P = Parametres;
+    const std::string long_(10000, '7');
+    const CasSaisie kCas[] = {
+        {"PREzoneEpaisseur", "1,5", &P::EpaisseurProv, 1.5, "1,5 pt"},
+        {"PREzoneEpaisseur", "1.5", &P::EpaisseurProv, 1.5, "1,5 pt"},
+        {"PREzoneEpaisseur", "-2,5", &P::EpaisseurProv, -1.5, "-1,5 pt"},
+        {"PREzoneDecalageX", "-2,5", &P::DecalageHorizTexteOvretteProv, -2.5, "-2,5 pt"},
+        {"PREzoneAttache", "-2,5", &P::LongueurAttacheProv, -2.5, "-2,5 mm"},
+        {"PREzoneMargeVerti", "0,25", &P::MargeVertiProv, 0.25, "0,25 pt"},
+        {"PREzoneCorps", "-1,5", &P::CorpsProv, -0.5, "-0,5 pt"},
+        {"PREzoneZoom", "120,5", &P::ZoomProv, 120, "120%"},
+        {"PREzoneArrondi", "-3,5", &P::RadiusProv, -3, "-3 pt"},
+        {"PREzoneEpaisseur", "", &P::EpaisseurProv, 0, "0 pt"},
+        {"PREzoneEpaisseur", "abc", &P::EpaisseurProv, 0, "0 pt"},
+        {"PREzoneEpaisseur", "inf", &P::EpaisseurProv, 0, "0 pt"},
+        {"PREzoneEpaisseur", "nan", &P::EpaisseurProv, 0, "0 pt"},
+        {"PREzoneEpaisseur", "1e400", &P::EpaisseurProv, 0, "0 pt"},
+        {"PREzoneEpaisseur", "\xff\xfe", &P::EpaisseurProv, 0, "0 pt"},
+        {"PREzoneZoom", long_.c_str(), &P::ZoomProv, 0, "0%"},
+    };
+    for (const CasSaisie& cas : kCas) {
+        Saisit(cas.champ, cas.texte);
+        EXPECT_DOUBLE_EQ(Ctx().p.*cas.valeur, cas.attendu) << cas.champ << " " << cas.texte;
+        EXPECT_EQ(Texte(cas.champ), cas.montre) << cas.champ << " " << cas.texte;
+    }
+    Saisit("PREzoneMagnetisme", "10");
+    EXPECT_EQ(Ctx().p.DistanceMagnetismeProv, 10);
+    EXPECT_EQ(Texte("PREzoneMagnetisme"), "10 pt");
+    Saisit("PREzoneMagnetisme", "1e30");
+    EXPECT_EQ(Texte("PREzoneMagnetisme"), "2147483647 pt");
+}
+
+TEST_F(Preferences, LesFlechesDeChaqueChamp) {
+    using C = ui::TextCommand;
+    struct Cas {
+        const char* champ;
+        const char* texte;
+        C commande;
+        const char* montre;
+    };
+    const Cas kCas[] = {
+        {"PREzoneMargeHoriz", "0", C::MoveDown, "0 pt"},
+        {"PREzoneMargeVerti", "3", C::MoveDownAndModifySelection, "0 pt"},
+        {"PREzoneAttache", "0", C::MoveDown, "-1 mm"},
+        {"PREzoneAttache", "10", C::MoveUpAndModifySelection, "15 mm"},
+        {"PREzoneZoom", "120", C::MoveUpAndModifySelection, "150%"},
+        {"PREzoneZoom", "120", C::MoveUp, "125%"},
+        {"PREzoneZoom", "122", C::MoveDown, "115%"},
+        {"PREzoneZoom", "3", C::MoveDown, "0%"},
+        {"PREzoneEpaisseur", "1,25", C::MoveUp, "1,4 pt"},
+        {"PREzoneEpaisseur", "0", C::MoveDown, "0 pt"},
+        {"PREzoneCorps", "0,1", C::MoveDown, "0 pt"},
+        {"PREzoneCorps", "12,4", C::MoveUpAndModifySelection, "13 pt"},
+        {"PREzoneArrondi", "0", C::MoveDown, "0 pt"},
+        {"PREzoneArrondi", "5", C::MoveUpAndModifySelection, "10 pt"},
+        {"PREzoneDecalageY", "2", C::MoveUp, "3 pt"},
+        {"PREzoneMagnetisme", "8", C::MoveUpAndModifySelection, "10 pt"},
+        {"PREzoneMagnetisme", "1", C::MoveDownAndModifySelection, "0 pt"},
+        {"PREnomCalque", "Calque", C::MoveUp, "Calque"},
+    };
+    for (const Cas& cas : kCas) {
+        Vue(cas.champ).setStringValue(cas.texte);
+        Commande(cas.champ, cas.commande);
+        EXPECT_EQ(Texte(cas.champ), cas.montre) << cas.champ << " " << cas.texte;
+    }
+    EXPECT_DOUBLE_EQ(Ctx().p.ZoomProv, 0);
+    EXPECT_EQ(Ctx().p.DistanceMagnetismeProv, 0);
+}
+
+TEST_F(Preferences, TabFaitLeTourDesChamps) {
+    const char* kAnneau[] = {"PREzoneEpaisseur",  "PREzoneZoom",       "PREzoneAttache",
+                             "PREzoneArrondi",    "PREzoneMargeHoriz", "PREzoneMargeVerti",
+                             "PREzoneMagnetisme", "PREzoneCorps",      "PREzoneDecalageX",
+                             "PREzoneDecalageY",  "PREnomCalque",      "PREzoneEpaisseur"};
+    for (std::size_t i = 0; i + 1 < std::size(kAnneau); ++i) {
+        Commande(kAnneau[i], ui::TextCommand::InsertTab);
+        EXPECT_TRUE(Vue(kAnneau[i + 1]).hasFocus()) << kAnneau[i];
+    }
+    Commande("PREzoneEpaisseur", ui::TextCommand::InsertBacktab);
+    EXPECT_TRUE(Vue("PREnomCalque").hasFocus());
+}
+
+TEST_F(Preferences, LeNomDuCalqueFiltre) {
+    struct Cas {
+        const char* tape;
+        const char* garde;
+    };
+    const Cas kCas[] = {
+        {"Étiquettes/2é", "Etiquettes2e"},
+        {"a/b\\c:d", "abcd"},
+        {"Cœur • n°1_x-y.z!", "Coeur  n1_x-y.z!"},
+        {"日本/", "Coeur  n1_x-y.z!"}, // nothing left: the name stays
+    };
+    for (const Cas& cas : kCas) {
+        Saisit("PREnomCalque", cas.tape);
+        EXPECT_STREQ(Ctx().p.NomDuCalqueProv, cas.garde) << cas.tape;
+        EXPECT_EQ(Texte("PREnomCalque"), cas.garde) << cas.tape;
+    }
+    Saisit("PREnomCalque", std::string(10000, 'a'));
+    EXPECT_EQ(std::string(Ctx().p.NomDuCalqueProv), std::string(254, 'a'));
+}
+
+TEST_F(Preferences, LeBoutonRectangleSuitLeSigneDuRayon) {
+    struct Cas {
+        const char* rayon;
+        const char* montre;
+    };
+    const char* kRectangles[] = {"PREovrRect", "PREovrRectPlus", "PREovrRectMoins"};
+    for (const Cas cas :
+         {Cas{"0", "PREovrRect"}, Cas{"3", "PREovrRectPlus"}, Cas{"-3", "PREovrRectMoins"}}) {
+        Saisit("PREzoneArrondi", cas.rayon);
+        for (const char* r : kRectangles)
+            EXPECT_EQ(Vue(r).isHidden(), std::string(r) != cas.montre) << cas.rayon << " " << r;
+        // The frame kind is the rectangle: the visible one is chosen.
+        EXPECT_EQ(Vue(cas.montre).state(), 0) << cas.rayon;
+        EXPECT_EQ(Vue("PREovrCercle").state(), 1) << cas.rayon;
+    }
+    Clique("PREovrCercle");
+    EXPECT_EQ(Ctx().p.NumeroOvrProv, 2);
+    EXPECT_EQ(Vue("PREovrRectMoins").state(), 1);
+}
+
+TEST_F(Preferences, LeRegroupementMontreLeProchainLancement) {
+    EXPECT_TRUE(Vue("PREprochainLancement").isHidden());
+    Clique("PREoutilGroupe");
+    EXPECT_FALSE(Vue("PREprochainLancement").isHidden());
+    EXPECT_EQ(Texte("PREprochainLancement"), "Au prochain lancement d'Illustrator.");
+    Clique("PREoutilGroupe");
+    EXPECT_TRUE(Vue("PREprochainLancement").isHidden());
+}
+
+TEST_F(Preferences, LesPointesOuLesPoints) {
+    Clique("PREFlEditable");
+    EXPECT_EQ(Ctx().p.NumeroFlecheProv, 3);
+    EXPECT_EQ(Vue("PREFlEditable").state(), 0);
+    EXPECT_EQ(Vue("PREFlElegant").state(), 1);
+    EXPECT_TRUE(Vue("PREPtCroix").isHidden());
+}
+
+TEST_F(Preferences, AnnulerGardeLaCorrectionEtLaPlace) {
+    Clique("PREclefBT"); // the correction is shown
+    Saisit("PREpoliceVariable", "3");
+    EXPECT_EQ(Ctx().p.KPOLICE, 3);
+    Saisit("PREzoneEpaisseur", "4");
+    Deplace("PREdialogue", 40, 50);
+    Touche("PREdialogue", "\x1b");
+    EXPECT_FALSE(Montree("PREdialogue"));
+    EXPECT_EQ(Ctx().p.KPOLICE, 3);
+    EXPECT_DOUBLE_EQ(Ctx().p.EpaisseurDefaut, 1);
+    EXPECT_EQ(Texte("PREzoneEpaisseur"), "1 pt");
+    OuvrePreferences();
+    EXPECT_EQ(Fenetre("PREdialogue").frame().origin, (ui::Point{40, 50}));
+}
+
+TEST_F(Preferences, LaCorrectionSeDevoile) {
+    const ui::Rect avant = Fenetre("PREdialogue").frame();
+    EXPECT_TRUE(Vue("PREpoliceVariable").isHidden());
+    Clique("PREclefBT");
+    EXPECT_FALSE(Vue("PREpoliceVariable").isHidden());
+    EXPECT_EQ(Fenetre("PREdialogue").frame(),
+              ui::makeRect(avant.origin.x, avant.origin.y - 50, 393, 404));
+    Clique("PREclefBT");
+    EXPECT_TRUE(Vue("PREpoliceVariable").isHidden());
+    EXPECT_EQ(Fenetre("PREdialogue").frame(), avant);
+}
+
+TEST_F(Preferences, OKEcritChaqueCleEtRafraichitLePanneau) {
+    Saisit("PREzoneEpaisseur", "2,5");
+    Saisit("PREzoneMagnetisme", "12");
+    Saisit("PREzoneArrondi", "-4");
+    Saisit("PREnomCalque", "Repères");
+    Saisit("PREtexteAvant", "Vis ");
+    Clique("PREson");
+    Clique("PRELibreAuto");
+    Vue("PREzoneZoom").setStringValue("90%");
+    Commande("PREzoneZoom", ui::TextCommand::MoveUp);
+    Touche("PREdialogue", "\r");
+    EXPECT_FALSE(Montree("PREdialogue"));
+    EXPECT_DOUBLE_EQ(Lue<double>("Epaisseur"), 2.5);
+    EXPECT_DOUBLE_EQ(Lue<double>("Zoom"), 95);
+    EXPECT_EQ(Lue<ai::int32>("Magnetisme"), 12);
+    EXPECT_DOUBLE_EQ(Lue<double>("RayonArrondi"), -4);
+    EXPECT_EQ(Lue<ai::int32>("Ovrette"), 1);
+    EXPECT_FALSE(Lue<bool>("Son"));
+    EXPECT_FALSE(Lue<bool>("LibreOuAuto"));
+    EXPECT_TRUE(Lue<bool>("FouP"));
+    EXPECT_EQ(Pref("NomCalque"), "Reperes");
+    EXPECT_EQ(Pref("TexteAvant"), "Vis ");
+    EXPECT_EQ(Pref("TexteApres"), "");
+    EXPECT_EQ(Ctx().p.DistanceMagnetisme, 12);
+    // The panel: its rectangle button follows the radius, its before text.
+    EXPECT_FALSE(Vue("PANOvrRectMoins").isHidden());
+    EXPECT_EQ(Texte("PANzoneTexteAvant"), "Vis ");
+}
+
+TEST_F(Preferences, ParDefautRemetLesValeursDUsine) {
+    Saisit("PREzoneEpaisseur", "3");
+    Saisit("PREnomCalque", "Autre");
+    Saisit("PREtexteApres", " bis");
+    Clique("PREclefBT");
+    Saisit("PREpoliceVariable", "2");
+    Touche("PREdialogue", "d", ui::kCommandKey);
+    EXPECT_EQ(Texte("PREzoneEpaisseur"), "1 pt");
+    EXPECT_EQ(Texte("PREzoneCorps"), "12 pt");
+    EXPECT_EQ(Texte("PREnomCalque"), "Ovrettes");
+    EXPECT_EQ(Texte("PREtexteApres"), "");
+    EXPECT_EQ(Ctx().p.KPOLICE, 2);
+    EXPECT_EQ(Ctx().p.DistanceMagnetismeProv, 8);
+    EXPECT_DOUBLE_EQ(Ctx().p.EpaisseurDefaut, 1); // nothing committed
+}
+
+} // namespace
