@@ -86,8 +86,11 @@ TEST_F(BancPanneau, PublieSesControles) {
     };
     for (const auto& [outlet, handle] : publies)
         EXPECT_EQ(handle, static_cast<const ui::View*>(&Vue(outlet))) << outlet;
-    // The dialogs are not in the interface yet.
-    EXPECT_EQ(k.GdialoguePRE, nullptr);
+    // The dialogs' windows and OK buttons.
+    EXPECT_EQ(k.GdialoguePRE, &Tk().window("PREdialogue"));
+    EXPECT_EQ(k.GdialogueMOD, &Tk().window("MODdialogue"));
+    EXPECT_EQ(k.GdialogueABO, &Tk().window("ABOdialogue"));
+    EXPECT_EQ(k.GpreOKbouton, static_cast<const ui::View*>(&Vue("PREokBT")));
     // The drawn views and the fields' delegate are the plug-in's own.
     for (const char* vue :
          {"PANmotMargeX", "PANdessinT", "PANAttacheNSView", "BoutonReveilOvrNSView"})
