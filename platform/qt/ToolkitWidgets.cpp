@@ -143,9 +143,15 @@ QtToolkit::QtToolkit(ToolkitModel& model, QObject* parent) : QObject(parent), mo
 }
 
 QtToolkit::~QtToolkit() {
+    // Hiding a bound widget sends a leave event to the one under the pointer:
+    // no gesture reaches the model any more, and no lookup meets the table
+    // while it is being emptied.
+    closing_ = true;
     model_.setChangeListener(nullptr);
     model_.setEventSource(nullptr);
-    bindings_.clear();
+    decltype(bindings_) bindings;
+    bindings.swap(bindings_);
+    bindings.clear();
     for (auto& [window, dialog] : windows_)
         delete dialog.data();
 }
@@ -182,7 +188,7 @@ bool QtToolkit::accepts(const Widget& view) const {
 }
 
 bool QtToolkit::act(Widget& view, const std::function<bool()>& gesture) {
-    if (!accepts(view))
+    if (closing_ || !accepts(view))
         return false;
     bool done = false;
     try {

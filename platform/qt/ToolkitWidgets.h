@@ -116,6 +116,7 @@ private:
     bool pendingCursor_ = false;
     bool flushQueued_ = false;
     bool quitting_ = false;
+    bool closing_ = false; // the widgets are being taken down
     int flushing_ = 0;
 };
 
