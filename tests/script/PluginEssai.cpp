@@ -11,10 +11,9 @@
 #include "host/ui/DrawingSuite.h"
 #include "host/ui/WindowSuite.h"
 #include "platform/core/Journal.h"
+#include "tests/support/PluginDeTest.h"
 
 #include <charconv>
-#include <cstdio>
-#include <cstring>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -54,20 +53,14 @@ constexpr const char* kInterface = R"({
 constexpr const char* kModalItem = "Essai modal…";
 constexpr const char* kKeyItem = "Poster une touche";
 
-bool is(const char* a, const char* b) {
-    return a && b && std::strcmp(a, b) == 0;
-}
+using test_support::is;
+using test_support::kInfoVars;
+using test_support::modifierText;
 
 std::string number(double value) {
     char buffer[32];
     auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
     return std::string(buffer, result.ptr);
-}
-
-std::string modifierText(int modifiers) {
-    char buffer[16];
-    std::snprintf(buffer, sizeof buffer, "0x%04X", static_cast<unsigned>(modifiers));
-    return buffer;
 }
 
 class Essai;
@@ -126,11 +119,12 @@ private:
 
 class Essai final : public ui::Controller {
 public:
-    explicit Essai(ai::PluginRef self) : self_(self) {}
+    Essai(ai::PluginRef self, ai::BasicSuite* basic) : self_(self), basic_(basic) {}
 
-    ai::Err startup(ai::BasicSuite* basic) {
-        basic_ = basic;
-        if (ai::Err e = acquireAll())
+    ai::Err startup() {
+        if (ai::Err e = test_support::acquireAll(basic_, std::tie(debug_, tools_, menus_,
+                                                                  notifiers_, panels_, flyouts_,
+                                                                  window_, cursor_, desktop_)))
             return e;
         log("Startup");
         ai::ToolRecord record;
@@ -138,9 +132,7 @@ public:
         record.options = ai::kToolWantsToTrackCursorOption;
         if (ai::Err e = tools_->AddTool(self_, "Essai", record, &tool_))
             return e;
-        const ai::int32 vars[] = {ai::kInfoDocumentH, ai::kInfoDocumentV, ai::kInfoText,
-                                  ai::kInfoEndOfList};
-        tools_->SetToolInfoVars(tool_, vars);
+        tools_->SetToolInfoVars(tool_, kInfoVars);
 
         ai::MenuGroup window = nullptr;
         menus_->GetMenuGroupByName(ai::kWindowMenuGroup, &window);
@@ -197,11 +189,9 @@ public:
             log(std::string(selector) + " " + number(m->cursor.h) + " " + number(m->cursor.v) +
                 " " + modifierText(m->modifiers) + " " + number(m->time));
             if (is(selector, ai::kSelectorAITrackToolCursor)) {
-                const ai::int32 vars[] = {ai::kInfoDocumentH, ai::kInfoDocumentV, ai::kInfoText,
-                                          ai::kInfoEndOfList};
                 const ai::ToolInfoValue values[] = {
                     {m->cursor.h, {}}, {m->cursor.v, {}}, {0, "sur \"essai\""}};
-                tools_->SetToolInfoVarValues(vars, values);
+                tools_->SetToolInfoVarValues(kInfoVars, values);
             }
             if (is(selector, ai::kSelectorAISelectTool))
                 cursor_->setCursor(cursor_->pointingHandCursor());
@@ -235,16 +225,6 @@ public:
     void log(const std::string& text) const { debug_->Warning(text.c_str()); }
 
 private:
-    template <class S> ai::Err acquire(const S*& suite) { return ai::AcquireSuite(basic_, &suite); }
-    ai::Err acquireAll() {
-        for (ai::Err e : {acquire(debug_), acquire(tools_), acquire(menus_), acquire(notifiers_),
-                          acquire(panels_), acquire(flyouts_), acquire(window_), acquire(cursor_),
-                          acquire(desktop_)})
-            if (e != ai::kNoErr)
-                return e;
-        return ai::kNoErr;
-    }
-
     ai::Err started() {
         std::string error;
         interface_ = window_->loadInterface("Essai", *this, &error);
@@ -316,27 +296,9 @@ bool DelegueEssai::doCommand(ui::Control& field, ui::TextCommand command) {
 
 } // namespace
 
+// A message before the startup is a bad parameter.
 ai::Err PluginEssaiMain(const char* caller, const char* selector, void* message) {
-    if (!message)
-        return ai::kBadParameterErr;
-    auto* data = static_cast<ai::MessageData*>(message);
-    if (is(caller, ai::kSPInterfaceCaller) && is(selector, ai::kSPStartupSelector)) {
-        auto essai = std::make_unique<Essai>(data->self);
-        if (ai::Err e = essai->startup(data->basic))
-            return e;
-        data->globals = essai.release();
-        return ai::kNoErr;
-    }
-    auto* essai = static_cast<Essai*>(data->globals);
-    if (!essai)
-        return ai::kBadParameterErr;
-    if (is(caller, ai::kSPInterfaceCaller) && is(selector, ai::kSPShutdownSelector)) {
-        essai->shutdown();
-        delete essai;
-        data->globals = nullptr;
-        return ai::kNoErr;
-    }
-    return essai->message(caller, selector, message);
+    return test_support::dispatch<Essai>(caller, selector, message, ai::kBadParameterErr);
 }
 
 void writeInterface(const std::filesystem::path& folder) {

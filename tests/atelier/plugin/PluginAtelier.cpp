@@ -19,10 +19,10 @@
 #include "host/ui/DesktopSuite.h"
 #include "host/ui/DrawingSuite.h"
 #include "host/ui/WindowSuite.h"
+#include "tests/support/PluginDeTest.h"
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -53,11 +53,16 @@ struct Suites {
     const ui::DrawingSuite* drawing = nullptr;
     const ui::CursorSuite* cursor = nullptr;
     const ui::DesktopSuite* desktop = nullptr;
+
+    auto all() {
+        return std::tie(tool, art, path, style, textFrame, textRange, transform, annotator, drawer,
+                        view, menu, panel, flyout, notifier, debug, window, drawing, cursor,
+                        desktop);
+    }
 };
 
-template <class S> ai::Err take(ai::BasicSuite* basic, const S*& slot) {
-    return ai::AcquireSuite(basic, &slot);
-}
+using test_support::is;
+using test_support::kInfoVars;
 
 std::string number(double value) {
     char buffer[32];
@@ -155,6 +160,7 @@ public:
     double width() const { return width_; }
 
 private:
+    ai::Err start();
     ai::Err started();
     void flyout(ai::int32 item);
     void nudge() {
@@ -237,27 +243,23 @@ void Vue::resetCursorRects(ui::View& view) {
         view.addCursorRect(view.bounds(), *hand);
 }
 
+// A failed start releases what it acquired.
 ai::Err Essai::startup() {
-    const ai::Err e[] = {
-        take(basic_, s_.tool),      take(basic_, s_.art),       take(basic_, s_.path),
-        take(basic_, s_.style),     take(basic_, s_.textFrame), take(basic_, s_.textRange),
-        take(basic_, s_.transform), take(basic_, s_.annotator), take(basic_, s_.drawer),
-        take(basic_, s_.view),      take(basic_, s_.menu),      take(basic_, s_.panel),
-        take(basic_, s_.flyout),    take(basic_, s_.notifier),  take(basic_, s_.debug),
-        take(basic_, s_.window),    take(basic_, s_.drawing),   take(basic_, s_.cursor),
-        take(basic_, s_.desktop),
-    };
-    for (ai::Err code : e)
-        if (code != ai::kNoErr)
-            return code;
+    const ai::Err e = start();
+    if (e != ai::kNoErr)
+        shutdown();
+    return e;
+}
+
+ai::Err Essai::start() {
+    if (ai::Err e = test_support::acquireAll(basic_, s_.all()); e != ai::kNoErr)
+        return e;
     ai::ToolRecord record;
     record.title = kToolTitle;
     record.tooltip = "Outil d'essai";
     record.options = ai::kToolWantsToTrackCursorOption;
     ai::check(s_.tool->AddTool(self_, "essai", record, &tool_));
-    const ai::int32 vars[] = {ai::kInfoDocumentH, ai::kInfoDocumentV, ai::kInfoText,
-                              ai::kInfoEndOfList};
-    ai::check(s_.tool->SetToolInfoVars(tool_, vars));
+    ai::check(s_.tool->SetToolInfoVars(tool_, kInfoVars));
     ai::check(s_.annotator->AddAnnotator(self_, "EssaiAnno", &annotator_));
     ai::MenuGroup window = nullptr;
     ai::check(s_.menu->GetMenuGroupByName(ai::kWindowMenuGroup, &window));
@@ -313,46 +315,7 @@ void Essai::shutdown() {
     if (interface_)
         s_.window->unloadInterface(interface_);
     interface_ = nullptr;
-    const char* names[] = {ai::ToolSuite::kName,
-                           ai::ArtSuite::kName,
-                           ai::PathSuite::kName,
-                           ai::PathStyleSuite::kName,
-                           ai::TextFrameSuite::kName,
-                           ai::TextRangeSuite::kName,
-                           ai::TransformArtSuite::kName,
-                           ai::AnnotatorSuite::kName,
-                           ai::AnnotatorDrawerSuite::kName,
-                           ai::DocumentViewSuite::kName,
-                           ai::MenuSuite::kName,
-                           ai::PanelSuite::kName,
-                           ai::PanelFlyoutMenuSuite::kName,
-                           ai::NotifierSuite::kName,
-                           ai::DebugSuite::kName,
-                           ui::WindowSuite::kName,
-                           ui::DrawingSuite::kName,
-                           ui::CursorSuite::kName,
-                           ui::DesktopSuite::kName};
-    const ai::int32 versions[] = {ai::ToolSuite::kVersion,
-                                  ai::ArtSuite::kVersion,
-                                  ai::PathSuite::kVersion,
-                                  ai::PathStyleSuite::kVersion,
-                                  ai::TextFrameSuite::kVersion,
-                                  ai::TextRangeSuite::kVersion,
-                                  ai::TransformArtSuite::kVersion,
-                                  ai::AnnotatorSuite::kVersion,
-                                  ai::AnnotatorDrawerSuite::kVersion,
-                                  ai::DocumentViewSuite::kVersion,
-                                  ai::MenuSuite::kVersion,
-                                  ai::PanelSuite::kVersion,
-                                  ai::PanelFlyoutMenuSuite::kVersion,
-                                  ai::NotifierSuite::kVersion,
-                                  ai::DebugSuite::kVersion,
-                                  ui::WindowSuite::kVersion,
-                                  ui::DrawingSuite::kVersion,
-                                  ui::CursorSuite::kVersion,
-                                  ui::DesktopSuite::kVersion};
-    for (std::size_t i = 0; i < std::size(names); ++i)
-        basic_->ReleaseSuite(names[i], versions[i]);
+    test_support::releaseAll(basic_, s_.all());
 }
 
 void Essai::action(const std::string& name, ui::Control& sender) {
@@ -476,10 +439,8 @@ void Essai::track(const ai::ToolMessage& m) {
     cursor_at_ = m.cursor;
     cursorKnown_ = true;
     invalidateAround(cursor_at_);
-    const ai::int32 vars[] = {ai::kInfoDocumentH, ai::kInfoDocumentV, ai::kInfoText,
-                              ai::kInfoEndOfList};
     const ai::ToolInfoValue values[] = {{m.cursor.h, {}}, {m.cursor.v, {}}, {0, "sur \"essai\""}};
-    s_.tool->SetToolInfoVarValues(vars, values);
+    s_.tool->SetToolInfoVarValues(kInfoVars, values);
     if (cursor_)
         s_.cursor->setCursor(*cursor_);
 }
@@ -498,15 +459,11 @@ void Essai::annotate(ai::AnnotatorDrawer drawer) {
 }
 
 ai::Err Essai::message(const char* caller, const char* selector, void* message) {
-    auto is = [](const char* a, const char* b) { return std::strcmp(a, b) == 0; };
     if (is(caller, ai::kCallerAITool)) {
         auto* m = static_cast<ai::ToolMessage*>(message);
         if (!is(selector, ai::kSelectorAITrackToolCursor)) {
-            char modifiers[16];
-            std::snprintf(modifiers, sizeof modifiers, "0x%04X",
-                          static_cast<unsigned>(m->modifiers));
             log(std::string(selector) + " " + number(m->cursor.h) + " " + number(m->cursor.v) +
-                " " + modifiers);
+                " " + test_support::modifierText(m->modifiers));
         }
         if (is(selector, ai::kSelectorAIToolMouseDown))
             press(m->cursor);
@@ -538,34 +495,11 @@ ai::Err Essai::message(const char* caller, const char* selector, void* message) 
 
 } // namespace
 
+// A message before the startup, or one the plug-in does not handle, is
+// answered with no error.
 ai::Err PluginAtelierMain(const char* caller, const char* selector, void* message) {
-    auto* data = static_cast<ai::MessageData*>(message);
-    try {
-        if (std::strcmp(caller, ai::kSPInterfaceCaller) == 0 &&
-            std::strcmp(selector, ai::kSPStartupSelector) == 0) {
-            auto essai = std::make_unique<Essai>(data->self, data->basic);
-            if (ai::Err e = essai->startup(); e != ai::kNoErr) {
-                essai->shutdown();
-                return e;
-            }
-            data->globals = essai.release();
-            return ai::kNoErr;
-        }
-        auto* essai = static_cast<Essai*>(data->globals);
-        if (!essai)
-            return ai::kNoErr;
-        if (std::strcmp(caller, ai::kSPInterfaceCaller) == 0 &&
-            std::strcmp(selector, ai::kSPShutdownSelector) == 0) {
-            essai->shutdown();
-            delete essai;
-            data->globals = nullptr;
-            return ai::kNoErr;
-        }
-        const ai::Err e = essai->message(caller, selector, message);
-        return e == ai::kUnhandledMsgErr ? ai::kNoErr : e;
-    } catch (const ai::Error& e) {
-        return e.code();
-    }
+    const ai::Err e = test_support::dispatch<Essai>(caller, selector, message, ai::kNoErr);
+    return e == ai::kUnhandledMsgErr ? ai::kNoErr : e;
 }
 
 void writeInterface(const std::filesystem::path& folder) {
