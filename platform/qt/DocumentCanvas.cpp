@@ -272,15 +272,18 @@ void DocumentCanvas::paintEvent(QPaintEvent* event) {
         refresh();
     QPainter painter(this);
     const bool dark = host_.theme().dark();
-    painter.fillRect(event->rect(), dark ? QColor(0x3a, 0x3a, 0x3a) : QColor(0xd8, 0xd8, 0xd8));
     const ai::RealRect p = page(doc);
     const QRectF sheet = viewTransform(doc.view())
                              .mapRect(QRectF(QPointF(p.left, p.bottom), QPointF(p.right, p.top)));
-    painter.fillRect(sheet.translated(3, 3), QColor(0, 0, 0, 60));
-    painter.fillRect(sheet, Qt::white);
-    painter.setPen(QColor(0x80, 0x80, 0x80));
-    painter.drawRect(sheet.adjusted(-0.5, -0.5, 0.5, 0.5));
-    picture_.paint(painter, doc, event->region());
+    auto ground = [&](QPainter& onto, const QRect& area) {
+        onto.fillRect(area, dark ? QColor(0x3a, 0x3a, 0x3a) : QColor(0xd8, 0xd8, 0xd8));
+        onto.fillRect(sheet.translated(3, 3), QColor(0, 0, 0, 60));
+        onto.fillRect(sheet, Qt::white);
+        onto.setPen(QColor(0x80, 0x80, 0x80));
+        onto.drawRect(sheet.adjusted(-0.5, -0.5, 0.5, 0.5));
+    };
+    picture_.paint(painter, doc, event->region(), ground,
+                   {dark ? 1.0 : 0.0, sheet.left(), sheet.top(), sheet.right(), sheet.bottom()});
 
     AnnotationDrawing drawing;
     host_.annotators().draw(DocumentSuites::mainView(), &drawing);

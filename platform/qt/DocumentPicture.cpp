@@ -13,6 +13,7 @@
 #include <boost/iterator/function_output_iterator.hpp>
 
 #include <algorithm>
+#include <cmath>
 
 namespace platform {
 
@@ -145,6 +146,9 @@ void DocumentPicture::forget() {
     where_.clear();
     layers_.clear();
     synced_ = false;
+    backdrop_ = {};
+    firstChanged_.reset();
+    changedBefore_ = false;
 }
 
 std::optional<ai::RealRect> DocumentPicture::covered(const Document& doc, ArtId id,
@@ -248,8 +252,12 @@ DocumentPicture::Damage DocumentPicture::sync(Document& doc) {
         revision_ = doc.revision();
         synced_ = true;
         damage.all = true;
+        backdrop_ = {};
+        firstChanged_.reset();
+        changedBefore_ = false;
         return damage;
     }
+    touched_.clear();
     revision_ = doc.revision();
     std::sort(changed->begin(), changed->end());
     changed->erase(std::unique(changed->begin(), changed->end()), changed->end());
@@ -278,6 +286,7 @@ DocumentPicture::Damage DocumentPicture::sync(Document& doc) {
             redo(doc, item, damage);
         if (entry == entries_.end()) { // made
             Entry& made = entries_[id] = {*now, covered(doc, id, *now)};
+            touched_.push_back(id);
             if (made.box)
                 damage.rects.push_back(*made.box);
             place(id, made.box);
@@ -305,7 +314,29 @@ DocumentPicture::Damage DocumentPicture::sync(Document& doc) {
         damageInside(doc, group, damage);
     if (relist)
         list(doc);
+    if (relist || !touched_.empty())
+        keepOrDropBackdrop(touched_);
     return damage;
+}
+
+// The backdrop stays while the art it holds is the same art, in the same
+// order, none of it changed; it is made once art changes twice running.
+void DocumentPicture::keepOrDropBackdrop(const std::vector<ArtId>& touched) {
+    std::optional<std::size_t> first;
+    for (ArtId id : touched)
+        if (auto at = places_.find(id); at != places_.end())
+            first = first ? std::min(*first, at->second) : at->second;
+    if (!backdrop_.image.isNull()) {
+        const std::vector<ArtId>& ids = backdrop_.ids;
+        const bool same = ids.size() <= order_.size() && (!first || *first >= ids.size()) &&
+                          std::equal(ids.begin(), ids.end(), order_.begin(),
+                                     [](ArtId id, const Item& item) { return id == item.id; });
+        if (!same)
+            backdrop_ = {};
+    }
+    if (first)
+        firstChanged_ = first;
+    changedBefore_ = true;
 }
 
 ArtId DocumentPicture::owner(const Document& doc, ArtId id) const {
@@ -322,6 +353,7 @@ void DocumentPicture::redo(const Document& doc, ArtId item, Damage& damage) {
     auto entry = entries_.find(item);
     if (entry == entries_.end())
         return;
+    touched_.push_back(item);
     Entry& e = entry->second;
     if (e.box)
         damage.rects.push_back(*e.box);
@@ -335,7 +367,8 @@ void DocumentPicture::redo(const Document& doc, ArtId item, Damage& damage) {
     rendered_.erase(item);
 }
 
-void DocumentPicture::paint(QPainter& painter, const Document& doc, const QRegion& dirty) {
+void DocumentPicture::paint(QPainter& painter, const Document& doc, const QRegion& dirty,
+                            const Ground& ground, const std::vector<double>& groundKey) {
     namespace bgi = boost::geometry::index;
     base_ = painter.worldTransform();
     toView_ = viewTransform(doc.view());
@@ -344,6 +377,21 @@ void DocumentPicture::paint(QPainter& painter, const Document& doc, const QRegio
         rendered_.clear();
         renderedView_ = toView_;
     }
+    const QRect whole(0, 0, doc.view().width(), doc.view().height());
+    const double ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1;
+    if (!backdrop_.image.isNull() && (backdrop_.view != toView_ || backdrop_.size != whole.size() ||
+                                      backdrop_.ratio != ratio || backdrop_.ground != groundKey))
+        backdrop_ = {};
+    // The backdrop serves partial repaints onto whole device pixels; a
+    // full repaint paints everything.
+    const bool partial = !(QRegion(whole) - dirty).isEmpty() && !whole.isEmpty() &&
+                         base_.type() <= QTransform::TxTranslate &&
+                         base_.dx() == std::round(base_.dx()) &&
+                         base_.dy() == std::round(base_.dy());
+    if (partial && backdrop_.image.isNull() && changedBefore_ && firstChanged_)
+        makeBackdrop(painter, doc, whole, ratio, ground, groundKey);
+    const bool fromBackdrop = partial && !backdrop_.image.isNull();
+    const std::size_t from = fromBackdrop ? backdrop_.ids.size() : 0;
     const QTransform toDocument = toView_.inverted();
     std::vector<std::size_t> found;
     for (const QRect& r : dirty) {
@@ -353,35 +401,77 @@ void DocumentPicture::paint(QPainter& painter, const Document& doc, const QRegio
         where_.query(
             bgi::intersects(Box({within.left(), within.top()}, {within.right(), within.bottom()})),
             boost::make_function_output_iterator([&](const Placed& p) {
-                if (auto at = places_.find(p.second); at != places_.end())
+                if (auto at = places_.find(p.second); at != places_.end() && at->second >= from)
                     found.push_back(at->second);
             }));
     }
     std::sort(found.begin(), found.end());
     found.erase(std::unique(found.begin(), found.end()), found.end());
     painter.save();
+    if (fromBackdrop) {
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        for (const QRect& r : dirty)
+            painter.drawImage(
+                QRectF(r), backdrop_.image,
+                QRectF(r.x() * ratio, r.y() * ratio, r.width() * ratio, r.height() * ratio));
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    } else {
+        ground(painter, dirty.boundingRect());
+    }
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
-    for (std::size_t index : found) {
-        const Item& item = order_[index];
-        if (!item.box)
-            continue;
-        const Art* art = doc.findArt(item.id);
-        if (!art)
-            continue;
-        if (rendered(*art)) {
-            paintRendered(painter, doc, item);
-        } else if (art->type == ai::ArtType::Path) {
-            paintPath(painter, {&art->path});
-        } else if (art->type == ai::ArtType::CompoundPath) {
-            std::vector<const PathData*> parts;
-            for (ArtId part = art->firstChild; part != ArtId::None; part = doc.art(part).next)
-                parts.push_back(&doc.path(part));
-            paintPath(painter, parts);
-        } else if (art->type == ai::ArtType::Text)
-            paintText(painter, doc, art->text);
-    }
+    for (std::size_t index : found)
+        paintItem(painter, doc, order_[index]);
     painter.restore();
+}
+
+// The ground and the paint list up to the first changed piece, over the
+// whole view.
+void DocumentPicture::makeBackdrop(const QPainter& onto, const Document& doc, const QRect& whole,
+                                   double ratio, const Ground& ground,
+                                   const std::vector<double>& groundKey) {
+    const std::size_t count = std::min(*firstChanged_, order_.size());
+    QImage image(whole.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    if (const QPaintDevice* device = onto.device()) {
+        image.setDotsPerMeterX(qRound(device->logicalDpiX() / 0.0254));
+        image.setDotsPerMeterY(qRound(device->logicalDpiY() / 0.0254));
+    }
+    const QTransform base = base_;
+    {
+        QPainter painter(&image);
+        base_ = painter.worldTransform();
+        ground(painter, whole);
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.setRenderHint(QPainter::TextAntialiasing, true);
+        for (std::size_t index = 0; index < count; ++index)
+            paintItem(painter, doc, order_[index]);
+    }
+    base_ = base;
+    std::vector<ArtId> ids;
+    ids.reserve(count);
+    for (std::size_t index = 0; index < count; ++index)
+        ids.push_back(order_[index].id);
+    backdrop_ = {std::move(image), std::move(ids), toView_, whole.size(), ratio, groundKey};
+}
+
+void DocumentPicture::paintItem(QPainter& painter, const Document& doc, const Item& item) {
+    if (!item.box)
+        return;
+    const Art* art = doc.findArt(item.id);
+    if (!art)
+        return;
+    if (rendered(*art)) {
+        paintRendered(painter, doc, item);
+    } else if (art->type == ai::ArtType::Path) {
+        paintPath(painter, {&art->path});
+    } else if (art->type == ai::ArtType::CompoundPath) {
+        std::vector<const PathData*> parts;
+        for (ArtId part = art->firstChild; part != ArtId::None; part = doc.art(part).next)
+            parts.push_back(&doc.path(part));
+        paintPath(painter, parts);
+    } else if (art->type == ai::ArtType::Text)
+        paintText(painter, doc, art->text);
 }
 
 // The renderer's picture of the art over the part of the view it covers,

@@ -15,6 +15,14 @@
 // to repaint is found through an R-tree of those areas and painted in paint
 // order, so that a small repaint of a large document costs little however
 // much art it holds.
+//
+// While the same art keeps changing (a label dragged), what lies behind it
+// is kept as one image of the whole view, ground included: the backdrop. A
+// partial repaint copies the damage from it and paints over it only the art
+// from the first changed piece onwards, in paint order, so art in front of
+// the changing art is still painted in front. The backdrop holds the art
+// before that piece; it is dropped when any of that art changes, moves or
+// goes, when the view, the device pixel ratio or the ground changes.
 
 #include "platform/document/Document.h"
 
@@ -28,6 +36,7 @@
 #include <boost/geometry/index/rtree.hpp>
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <unordered_map>
@@ -75,10 +84,17 @@ public:
     std::size_t renderedCount() const { return renders_; }
 
     // Paints the art that meets the rectangles of `dirty` (view pixels) with
-    // `painter` in view pixels, each piece once; sync first, so that the
+    // `painter` in view pixels, each piece once, over the ground that
+    // `ground` paints in the area it is given; sync first, so that the
     // areas it finds art by are current. The painter should be clipped to
-    // `dirty`.
-    void paint(QPainter& painter, const Document& doc, const QRegion& dirty);
+    // `dirty`. `groundKey` names the ground's look: a backdrop made over
+    // another ground is not used.
+    using Ground = std::function<void(QPainter&, const QRect&)>;
+    void paint(QPainter& painter, const Document& doc, const QRegion& dirty, const Ground& ground,
+               const std::vector<double>& groundKey);
+    // Whether a backdrop is kept, and how many art pieces it holds.
+    bool hasBackdrop() const { return !backdrop_.image.isNull(); }
+    std::size_t backdropCount() const { return backdrop_.ids.size(); }
 
 private:
     static constexpr std::size_t kNowhere = static_cast<std::size_t>(-1);
@@ -135,6 +151,26 @@ private:
     std::size_t renders_ = 0;
     std::uint64_t revision_ = 0;
     bool synced_ = false;
+
+    // The view with the paint list's first `ids` painted on the ground.
+    struct Backdrop {
+        QImage image;
+        std::vector<ArtId> ids;
+        QTransform view;
+        QSize size;
+        double ratio = 1;
+        std::vector<double> ground;
+    };
+    Backdrop backdrop_;
+    // Set by a sync in which art changed: the first changed piece in paint
+    // order, and whether the sync before it changed art too.
+    std::optional<std::size_t> firstChanged_;
+    bool changedBefore_ = false;
+    std::vector<ArtId> touched_; // redone or made during one sync
+    void keepOrDropBackdrop(const std::vector<ArtId>& touched);
+    void paintItem(QPainter& painter, const Document& doc, const Item& item);
+    void makeBackdrop(const QPainter& onto, const Document& doc, const QRect& whole, double ratio,
+                      const Ground& ground, const std::vector<double>& groundKey);
 
     // Set for one paint.
     QTransform base_;   // the painter's own, view pixels

@@ -231,5 +231,70 @@ TEST(Picture, RepaintingOnlyTheDamageGivesTheFullPicture) {
     EXPECT_EQ(firstDifference(kept, s.canvas().grab().toImage()), "");
 }
 
+// Art of a layer in front of the labels' lies over the label dragged under
+// it: repainting the damage from the image of what lies behind the label
+// still paints that art in front, and every pixel equals a full repaint's.
+TEST(Picture, ArtInFrontOfTheChangingLabelStaysInFront) {
+    Session s(Plugin::Ovrettes);
+    platform::Document& doc = s.host().document();
+    std::mt19937 random(5);
+    std::uniform_real_distribution<float> h(150, 450), v(250, 650);
+    for (int i = 0; i < 300; ++i)
+        square(doc, {h(random), v(random)}, 8, rgb(0.2f, 0.6f, 0.9f));
+    s.canvas().refresh();
+    QImage kept = s.canvas().grab().toImage();
+
+    bool fromBackdrop = false;
+    auto send = [&](QEvent::Type type, QPoint at) {
+        const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+        const bool down = type == QEvent::MouseButtonPress ||
+                          (type == QEvent::MouseMove && s.canvas().gestureUnderWay());
+        const Qt::MouseButtons held = down ? Qt::LeftButton : Qt::NoButton;
+        QMouseEvent event(type, QPointF(at), s.canvas().mapToGlobal(QPointF(at)), button, held,
+                          Qt::NoModifier);
+        QApplication::sendEvent(&s.canvas(), &event);
+        const QRegion& damage = s.canvas().lastDamage();
+        s.canvas().render(&kept, damage.boundingRect().topLeft(), damage);
+        fromBackdrop = fromBackdrop || s.canvas().picture().hasBackdrop();
+    };
+    auto label = [&](QPoint from) {
+        send(QEvent::MouseMove, from);
+        send(QEvent::MouseButtonPress, from);
+        for (int i = 1; i <= 6; ++i) {
+            s.wait(0.2);
+            send(QEvent::MouseMove, from + QPoint(25 * i, -18 * i));
+        }
+        send(QEvent::MouseButtonRelease, from + QPoint(150, -108));
+        for (const QPoint& at : {from + QPoint(50, -36), QPoint(560, 600)})
+            send(QEvent::MouseMove, at);
+    };
+    label(QPoint(330, 380)); // makes the labels' layer
+
+    // Red squares in a new front layer, centred on the next label's leader.
+    const QPoint from(250, 330);
+    const platform::LayerId current = doc.currentLayer();
+    doc.setCurrentLayer(doc.newLayer(0, "devant"));
+    const QTransform toDocument = platform::viewTransform(doc.view()).inverted();
+    std::vector<QPoint> centres;
+    for (double t : {0.2, 0.4, 0.6, 0.8}) {
+        const QPoint centre = from + (QPointF(150, -108) * t).toPoint();
+        const QPointF at = toDocument.map(QPointF(centre));
+        square(doc, {static_cast<float>(at.x() - 4), static_cast<float>(at.y() - 4)}, 8,
+               rgb(1, 0, 0));
+        centres.push_back(centre);
+    }
+    doc.setCurrentLayer(current);
+    s.canvas().refresh();
+    s.canvas().render(&kept, s.canvas().lastDamage().boundingRect().topLeft(),
+                      s.canvas().lastDamage());
+    fromBackdrop = false;
+
+    label(from);
+    EXPECT_TRUE(fromBackdrop);
+    for (const QPoint& centre : centres)
+        EXPECT_EQ(kept.pixelColor(centre), QColor(255, 0, 0)) << centre.x() << " " << centre.y();
+    EXPECT_EQ(firstDifference(kept, s.canvas().grab().toImage()), "");
+}
+
 } // namespace
 } // namespace atelier_test
