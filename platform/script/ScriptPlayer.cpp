@@ -1,4 +1,5 @@
 #include "platform/script/ScriptPlayer.h"
+#include "platform/core/NumberText.h"
 
 #include "host/Messages.h"
 #include "platform/document/Document.h"
@@ -28,9 +29,7 @@ std::string quote(const std::string& text) {
 
 // The shortest text that reads back as the same float.
 std::string number(float value) {
-    char buffer[32];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, result.ptr);
+    return shortestText(value);
 }
 
 std::optional<double> parseNumber(const Token& token) {

@@ -1,4 +1,5 @@
 #include "platform/svg/SvgShared.h"
+#include "platform/core/NumberText.h"
 
 #include <algorithm>
 #include <cctype>
@@ -110,9 +111,7 @@ std::string number(double x) {
 }
 
 std::string exact(ai::Real x) {
-    char text[32];
-    auto result = std::to_chars(text, text + sizeof text, x);
-    return std::string(text, result.ptr);
+    return shortestText(x);
 }
 
 std::optional<ai::Real> parseReal(std::string_view text) {

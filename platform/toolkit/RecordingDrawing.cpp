@@ -1,4 +1,5 @@
 #include "platform/toolkit/RecordingDrawing.h"
+#include "platform/core/NumberText.h"
 
 #include "platform/core/Journal.h"
 
@@ -358,12 +359,13 @@ namespace {
 std::string decimal(double v) {
     if (!std::isfinite(v))
         return v != v ? "nan" : (v > 0 ? "inf" : "-inf");
-    double r = std::round(v * 10000) / 10000;
+    // From 2^52 on a double has no fraction, and v * 10000 could overflow.
+    double r = std::abs(v) < 0x1p52 ? std::round(v * 10000) / 10000 : v;
     if (r == 0)
         r = 0;
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.4f", r);
-    std::string s = buffer;
+    std::string s = fixedText(r, 4, 64);
+    if (s.find('.') == std::string::npos || s.find('e') != std::string::npos)
+        return s;
     while (s.back() == '0')
         s.pop_back();
     if (s.back() == '.')

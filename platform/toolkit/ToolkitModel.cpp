@@ -1,4 +1,5 @@
 #include "platform/toolkit/ToolkitModel.h"
+#include "platform/core/NumberText.h"
 
 #include "platform/core/Clock.h"
 #include "platform/core/Journal.h"
@@ -30,9 +31,7 @@ namespace {
 
 // The shortest text that reads back as the same double.
 std::string number(double value) {
-    char buffer[32];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, result.ptr);
+    return shortestText(value);
 }
 
 void collectFields(Widget& view, std::vector<Widget*>& out) {
