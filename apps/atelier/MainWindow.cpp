@@ -1,4 +1,5 @@
 #include "apps/atelier/MainWindow.h"
+#include "platform/core/NumberText.h"
 
 #include "apps/atelier/Atelier.h"
 #include "apps/atelier/LayersPanel.h"
@@ -108,13 +109,11 @@ QPalette darkPalette() {
     return p;
 }
 
-QString pointsText(double value) {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.2f", value);
-    return QString::fromLatin1(buffer).replace(QLatin1Char('.'), QLatin1Char(','));
-}
-
 } // namespace
+
+QString pointsText(double value) {
+    return QString::fromStdString(fixedText(value, 2)).replace(QLatin1Char('.'), QLatin1Char(','));
+}
 
 MainWindow::MainWindow(Atelier& atelier, QWidget* parent)
     : QMainWindow(parent), atelier_(atelier),

@@ -31,6 +31,10 @@ class PanelWindow;
 class QtToolkit;
 class SoundPlayer;
 
+// A length in points for the status bar, two decimals after a comma; one too
+// large for 32 characters in its shortest exact form ("1e+30").
+QString pointsText(double value);
+
 class MainWindow final : public QMainWindow {
     Q_OBJECT
 public:
