@@ -447,30 +447,27 @@ void EcritPrefsCouleurs(Contexte& ctx) {
         EcritCible(ctx, *cible);
 }
 
+// The factory shapes, written as the editors' OK writes theirs.
 void EcritFlecheEditDefaut(Contexte& ctx) {
     Parametres& p = ctx.p;
     const std::span<const PointPredefini> usine = FlecheUsine().points;
     FixePoints(PointsFlecheEdit(p), usine);
-    Fixe(ctx, "NbPtsFlEdit", p.NbPtsFlecheEditDefaut, static_cast<ai::int32>(usine.size()));
-    Fixe(ctx, "FouOEdit", p.FlagFlecheEditableFermee, true);
-    Fixe(ctx, "CouPEdit", p.FlagFlecheEditableCreuse, false);
-    Fixe(ctx, "SymetriEdit", p.SymetriEditeur, false);
-    Fixe(ctx, "DebEditSegX", p.DebutTraitEditableSegment.h, 2);
-    Fixe(ctx, "DebEditSegY", p.DebutTraitEditableSegment.v, 0);
-    EcritPointsFlecheEdit(ctx);
+    p.NbPtsFlecheEditDefaut = static_cast<ai::int32>(usine.size());
+    p.FlagFlecheEditableFermee = true;
+    p.FlagFlecheEditableCreuse = false;
+    p.SymetriEditeur = false;
+    p.DebutTraitEditableSegment = {2, 0};
+    EcritFlecheEdit(ctx);
 }
 
 void EcritArrondiDefaut(Contexte& ctx) {
     Parametres& p = ctx.p;
     const std::span<const PointPredefini> usine = CoinUsine().points;
     FixePoints(PointsArrondi(p), usine);
-    Fixe(ctx, "NbPtsArrondi", p.NbPtsArrondiDefaut, static_cast<ai::int32>(usine.size()));
-    Fixe(ctx, "SymetrieArrondiEdit", p.SymetriEditeurArrondi, false);
-    Fixe(ctx, "CoinHG", p.CoinHG, true);
-    Fixe(ctx, "CoinBG", p.CoinBG, true);
-    Fixe(ctx, "CoinBD", p.CoinBD, true);
-    Fixe(ctx, "CoinHD", p.CoinHD, true);
-    EcritPointsArrondi(ctx);
+    p.NbPtsArrondiDefaut = static_cast<ai::int32>(usine.size());
+    p.SymetriEditeurArrondi = false;
+    p.CoinHG = p.CoinBG = p.CoinBD = p.CoinHD = true;
+    EcritArrondi(ctx);
 }
 
 void EcritPointsFlecheEdit(Contexte& ctx) {
