@@ -187,6 +187,7 @@ void Document::deleteLayer(LayerId id) {
         fail(ai::kBadParameterErr);
     for (ArtId a : subtree(data_.layers[index].group)) {
         data_.art.erase(a);
+        selected_.erase(a);
         reindex(a);
     }
     touchAll();
@@ -438,6 +439,7 @@ void Document::dispose(ArtId id) {
     for (ArtId a : ids) {
         touch(a);
         data_.art.erase(a);
+        selected_.erase(a);
         reindex(a);
     }
     changed();
@@ -534,7 +536,76 @@ void Document::removeTag(ArtId id, const std::string& name) {
 void Document::setUserAttr(ArtId id, ai::int32 mask, ai::int32 flags) {
     Art& a = change(id);
     a.userAttr = (a.userAttr & ~mask) | (flags & mask);
+    if ((mask & ai::kArtSelected) && ((a.userAttr & ai::kArtSelected) != 0) != selected(id)) {
+        if (a.userAttr & ai::kArtSelected)
+            selected_.insert(id);
+        else
+            selected_.erase(id);
+        ++selectionRevision_;
+    }
     changed();
+}
+
+void Document::setSelected(ArtId id, bool selected) {
+    Art& a = const_cast<Art&>(art(id));
+    if (a.type == ai::ArtType::Layer)
+        fail(ai::kWrongTypeErr);
+    if (selected == this->selected(id))
+        return;
+    a.userAttr = selected ? a.userAttr | ai::kArtSelected : a.userAttr & ~ai::kArtSelected;
+    if (selected)
+        selected_.insert(id);
+    else
+        selected_.erase(id);
+    selectionChanged();
+}
+
+void Document::selectionChanged() {
+    ++selectionRevision_;
+    auto listeners = listeners_;
+    for (const auto& [id, listener] : listeners)
+        listener();
+}
+
+ArtId Document::copyArt(const Document& from, ArtId id, ai::PaintOrder order, ArtId prep) {
+    if (from.art(id).type == ai::ArtType::Layer)
+        fail(ai::kWrongTypeErr);
+    const Placement at = place(*this, order, prep);
+    if (art(at.parent).type == ai::ArtType::CompoundPath && from.art(id).type != ai::ArtType::Path)
+        fail(ai::kWrongTypeErr);
+    // Taken whole before anything is added: `from` may be this document.
+    struct Node {
+        ArtId original;
+        ArtId parent; // the original's
+        Art copy;
+    };
+    std::vector<Node> nodes;
+    for (ArtId a : from.subtree(id))
+        nodes.push_back({a, from.art(a).parent, from.art(a)});
+    std::unordered_map<ArtId, ArtId> made;
+    for (Node& n : nodes) {
+        const ArtId copy{allocate()};
+        made[n.original] = copy;
+        Art& a = n.copy;
+        a.parent = a.firstChild = a.lastChild = a.next = a.prior = ArtId::None;
+        a.userAttr &= ~ai::kArtSelected;
+        if (a.type != ai::ArtType::Foreign) {
+            a.source.reset();
+            a.asRead = false;
+        }
+        data_.art[copy] = std::move(a);
+    }
+    // Parents come before their children, and siblings front to back.
+    for (const Node& n : nodes) {
+        const ArtId copy = made[n.original];
+        if (n.original == id)
+            link(copy, at.parent, at.behind);
+        else
+            link(copy, made[n.parent], ArtId::None);
+        reindex(copy);
+    }
+    changed();
+    return made[id];
 }
 
 // --- Paths
@@ -727,6 +798,11 @@ void Document::removeListener(int id) {
 void Document::restore(DocumentData data) {
     data.nextId = std::max(data.nextId, data_.nextId);
     data_ = std::move(data);
+    selected_.clear();
+    for (const auto& [id, a] : data_.art)
+        if (a.userAttr & ai::kArtSelected)
+            selected_.insert(id);
+    ++selectionRevision_;
     touchAll();
     index_->markAllDirty();
     changed();

@@ -29,6 +29,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace platform {
@@ -252,6 +253,21 @@ public:
     // The bits of `mask` take those of `flags`.
     void setUserAttr(ArtId id, ai::int32 mask, ai::int32 flags);
 
+    // The selection: the art whose ai::kArtSelected bit is set. Selecting is
+    // no change of the content: neither the revision nor what the art was
+    // read as changes, only selectionRevision() (listeners are told).
+    bool selected(ArtId id) const { return selected_.count(id) != 0; }
+    void setSelected(ArtId id, bool selected);
+    // Every art selected, in no order.
+    const std::unordered_set<ArtId>& selectedArt() const { return selected_; }
+    std::uint64_t selectionRevision() const { return selectionRevision_; }
+
+    // Copies `id` of `from` (this document or another) and everything inside
+    // it, placed as newArt places art, and returns the copy. The copies are
+    // new art, not selected: what a file held for the original (its element
+    // and ids) is not theirs, except for foreign art, which is nothing else.
+    ArtId copyArt(const Document& from, ArtId id, ai::PaintOrder order, ArtId prep);
+
     // Paths (kWrongTypeErr for other art). Here and for text anchors and
     // transforms, a NaN or infinite value is refused with kBadParameterErr
     // and changes nothing.
@@ -332,6 +348,7 @@ private:
     void changed();
     void touch(ArtId id);
     void touchAll();
+    void selectionChanged();
 
     DocumentData data_;
     const TextMeasurer* measurer_;
@@ -342,6 +359,8 @@ private:
     int nextListener_ = 1;
     std::vector<ArtId> touched_; // for takeChangedArt
     bool touchedAll_ = true;
+    std::unordered_set<ArtId> selected_; // the art whose selected bit is set
+    std::uint64_t selectionRevision_ = 0;
 };
 
 } // namespace platform

@@ -13,10 +13,21 @@ void UndoHistory::reset() {
     held_ = false;
     base_ = {document_.snapshot(), nextId_++};
     baseRevision_ = document_.revision();
+    baseSelection_ = document_.selectionRevision();
     savedId_ = base_.id;
 }
 
+void UndoHistory::noteSelection() {
+    if (document_.selectionRevision() == baseSelection_ || changedSinceStep())
+        return;
+    for (auto& [id, art] : base_.data.art)
+        art.userAttr = document_.selected(id) ? art.userAttr | ai::kArtSelected
+                                              : art.userAttr & ~ai::kArtSelected;
+    baseSelection_ = document_.selectionRevision();
+}
+
 bool UndoHistory::commit() {
+    noteSelection();
     if (held_ || !changedSinceStep())
         return false;
     undo_.push_back(std::move(base_));
@@ -25,6 +36,7 @@ bool UndoHistory::commit() {
     redo_.clear();
     base_ = {document_.snapshot(), nextId_++};
     baseRevision_ = document_.revision();
+    baseSelection_ = document_.selectionRevision();
     return true;
 }
 
@@ -37,6 +49,7 @@ void UndoHistory::show(State state) {
     base_ = std::move(state);
     document_.restore(base_.data);
     baseRevision_ = document_.revision();
+    baseSelection_ = document_.selectionRevision();
 }
 
 bool UndoHistory::undo() {

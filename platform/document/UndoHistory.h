@@ -29,6 +29,11 @@ public:
     void hold() { held_ = true; }
     bool release();
     bool held() const { return held_; }
+    // Selecting is no step, yet the state a step goes back to has the
+    // selection it had when the step began: what was selected before a
+    // deletion is selected again once it is undone. Called by commit(), and
+    // by the host's selection tool once its press has chosen what it moves.
+    void noteSelection();
 
     bool canUndo() const { return !held_ && (!undo_.empty() || changedSinceStep()); }
     bool canRedo() const { return !held_ && !redo_.empty() && !changedSinceStep(); }
@@ -57,6 +62,7 @@ private:
     std::vector<State> redo_;
     State base_; // the document after the last step
     std::uint64_t baseRevision_ = 0;
+    std::uint64_t baseSelection_ = 0; // the selection revision base_ holds
     std::uint64_t nextId_ = 1;
     std::uint64_t savedId_ = 0;
     bool held_ = false;

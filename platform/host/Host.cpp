@@ -4,6 +4,7 @@
 #include "platform/document/Document.h"
 #include "platform/document/DocumentSuites.h"
 #include "platform/document/UndoHistory.h"
+#include "platform/edit/Editing.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/shell/Alerts.h"
 #include "platform/shell/AnnotatorDrawer.h"
@@ -23,6 +24,7 @@
 
 #include <dlfcn.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -66,9 +68,11 @@ struct Host::Impl final : MessageSink {
           text(options.fontList ? std::move(*options.fontList) : FontCatalog(options.fonts)),
           prefs(preferenceFile(options, tempFolder), errors),
           document(std::make_unique<Document>(text.measurer(), nextSerial++)),
-          documentSuites(document.get()), history(*document), alerts(journal), menus(*this),
-          tools(*this), notifiers(*this), annotators(*this, drawers), dataFilters(pluginTable),
-          toolkit(journal, *clock, options.resources) {
+          documentSuites(document.get()), history(*document),
+          editing(*document, text.fonts(),
+                  [this] { notifiers.notify(ai::kAIArtSelectionChangedNotifier); }),
+          alerts(journal), menus(*this), tools(*this), notifiers(*this), annotators(*this, drawers),
+          dataFilters(pluginTable), toolkit(journal, *clock, options.resources) {
         text.registerInto(registry);
         prefs.registerInto(registry);
         documentSuites.registerInto(registry);
@@ -169,6 +173,7 @@ struct Host::Impl final : MessageSink {
     std::unique_ptr<Document> document;
     DocumentSuites documentSuites;
     UndoHistory history;
+    Editing editing;
     Alerts alerts;
     PluginTable pluginTable;
     MenuService menus;
@@ -251,7 +256,33 @@ ai::Err Host::send(ai::PluginRef plugin, const char* caller, const char* selecto
     return impl_->send(plugin, caller, selector, message);
 }
 
+namespace {
+
+// How near a click on a path must come, in view pixels, for the selection tool.
+constexpr double kSelectTolerance = 4;
+
+} // namespace
+
+bool Host::selectionToolCurrent() {
+    const Tool* tool = impl_->tools.tool(impl_->tools.current());
+    return tool && !tool->plugin && tool->record.title == kSelectToolTitle;
+}
+
 ai::Err Host::toolEvent(const char* selector, ai::RealPoint cursor, ai::int32 modifiers) {
+    if (selectionToolCurrent()) {
+        if (!std::isfinite(cursor.h) || !std::isfinite(cursor.v))
+            return ai::kBadParameterErr;
+        const std::string_view s(selector);
+        Document& doc = *impl_->document;
+        if (s == ai::kSelectorAIToolMouseDown) {
+            impl_->editing.press(cursor, modifiers, kSelectTolerance / doc.view().zoom());
+            impl_->history.noteSelection();
+        } else if (s == ai::kSelectorAIToolMouseDrag) {
+            impl_->editing.drag(cursor, modifiers);
+        } else if (s == ai::kSelectorAIToolMouseUp) {
+            impl_->editing.release(cursor, modifiers);
+        }
+    }
     ai::Err e = impl_->tools.send(selector, cursor, modifiers, impl_->clock->now());
     if (e == ai::kBadParameterErr)
         return e; // a cursor the tool was not sent
@@ -320,6 +351,9 @@ VirtualClock* Host::virtualClock() {
 }
 UndoHistory& Host::history() {
     return impl_->history;
+}
+Editing& Host::editing() {
+    return impl_->editing;
 }
 Document& Host::document() {
     return *impl_->document;

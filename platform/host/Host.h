@@ -22,6 +22,7 @@ namespace platform {
 class Document;
 class DocumentSuites;
 class UndoHistory;
+class Editing;
 class TextServices;
 class PreferenceStore;
 class PluginTable;
@@ -73,9 +74,12 @@ public:
 
     // --- What a user does.
     // Sends a tool message to the current tool at `cursor` (document points);
-    // kBadParameterErr, sending nothing, for a NaN or infinite cursor.
+    // kBadParameterErr, sending nothing, for a NaN or infinite cursor. The
+    // host's own selection tool takes the presses, drags and releases itself.
     ai::Err toolEvent(const char* selector, ai::RealPoint cursor, ai::int32 modifiers);
     ai::Err selectTool(const std::string& title);
+    // Whether the current tool is the host's own selection tool.
+    bool selectionToolCurrent();
     // Escape over the document: the current tool gives up what it was doing.
     ai::Err cancelTool();
     ai::Err chooseMenu(const std::string& text);
@@ -106,6 +110,8 @@ public:
     // application) commits a step after each action of the user and holds
     // one for a whole gesture.
     UndoHistory& history();
+    // The selection tool and the Édition menu's commands.
+    Editing& editing();
     TextServices& text();
     PreferenceStore& preferences();
     PluginTable& plugins();

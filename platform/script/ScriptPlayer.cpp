@@ -4,6 +4,8 @@
 #include "host/Messages.h"
 #include "platform/document/Document.h"
 #include "platform/document/UndoHistory.h"
+#include "platform/edit/Editing.h"
+#include "platform/edit/Selection.h"
 #include "platform/host/Host.h"
 #include "platform/script/Tokenizer.h"
 #include "platform/shell/Menus.h"
@@ -244,6 +246,8 @@ void ScriptPlayer::execute(const std::string& command, Args& args) {
         {"redimensionner-fenetre", &ScriptPlayer::resizeWindow},
         {"annuler", &ScriptPlayer::undo},
         {"retablir", &ScriptPlayer::redo},
+        {"fleche", &ScriptPlayer::arrowKey},
+        {"presse-papiers", &ScriptPlayer::setClipboard},
     };
     for (const ToolCommand& c : kToolCommands)
         if (command == c.name)
@@ -261,7 +265,59 @@ void ScriptPlayer::execute(const std::string& command, Args& args) {
     for (const Command& c : kCommands)
         if (command == c.name)
             return (this->*c.run)(args);
+    if (edit(command, args))
+        return;
     throw ScriptError("unknown command " + quote(command));
+}
+
+// --- The host's Édition commands
+
+bool ScriptPlayer::edit(const std::string& command, Args& args) {
+    Editing& editing = host_.editing();
+    auto needSelection = [&] {
+        if (selection(host_.document()).empty())
+            args.fail("nothing is selected");
+    };
+    if (command == "tout-selectionner") {
+        args.end();
+        editing.selectAll();
+    } else if (command == "deselectionner") {
+        args.end();
+        editing.deselectAll();
+    } else if (command == "supprimer") {
+        args.end();
+        needSelection();
+        editing.deleteSelection();
+    } else if (command == "dupliquer") {
+        args.end();
+        needSelection();
+        editing.duplicate();
+    } else if (command == "copier" || command == "couper") {
+        args.end();
+        needSelection();
+        editing.ownClipboard() = command == "copier" ? editing.copy() : editing.cut();
+    } else if (command == "coller") {
+        args.end();
+        const Pasted pasted = editing.paste(editing.ownClipboard());
+        if (pasted.refusal != PasteRefusal::None)
+            args.fail(pasted.message());
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void ScriptPlayer::arrowKey(Args& args) {
+    const std::size_t direction = args.choice("the direction", {"gauche", "droite", "haut", "bas"});
+    const ai::Real step = (args.modifiers() & ai::kModifierShift) ? 10 : 1;
+    const ai::RealPoint by[] = {{-step, 0}, {step, 0}, {0, step}, {0, -step}};
+    host_.editing().nudge(by[direction].h, by[direction].v);
+}
+
+void ScriptPlayer::setClipboard(Args& args) {
+    std::string text = args.text("the clipboard's text");
+    args.end();
+    host_.editing().ownClipboard() = std::move(text);
 }
 
 std::filesystem::path ScriptPlayer::resolve(const std::string& file) const {
@@ -575,6 +631,15 @@ void ScriptPlayer::show(Args& args) {
         for (const std::string& drawn : toolkit.describeDrawing(view))
             host_.journal().add(drawn);
         return;
+    } else if (args.take("selection")) {
+        const Document& doc = host_.document();
+        const std::vector<ArtId> art = selection(doc);
+        line = "selection n=" + std::to_string(art.size());
+        if (const std::optional<ai::RealRect> b = selectionBounds(doc))
+            line += " gauche=" + number(b->left) + " bas=" + number(b->bottom) +
+                    " droite=" + number(b->right) + " haut=" + number(b->top);
+        for (ArtId id : art)
+            line += " " + quote(doc.art(id).name);
     } else if (args.take("infos")) {
         const ToolInfo& info = host_.tools().info();
         line = "infos h=" + number(info.h) + " v=" + number(info.v) + " texte=" + quote(info.text);

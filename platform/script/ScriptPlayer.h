@@ -76,6 +76,10 @@ private:
     ToolkitWindow& shownWindow(Args& args);
     void undo(Args& args);
     void redo(Args& args);
+    // The Édition commands and the arrow keys; false when `command` is none.
+    bool edit(const std::string& command, Args& args);
+    void arrowKey(Args& args);
+    void setClipboard(Args& args);
 
     Host& host_;
     Script script_;

@@ -16,11 +16,12 @@ namespace {
 struct HostTool {
     const char* title;
     const char* tooltip;
+    bool implemented;
 };
 constexpr HostTool kHostTools[] = {
-    {"Adobe Select Tool", "Sélection"}, {"Adobe Direct Select Tool", "Sélection directe"},
-    {"Adobe Pen Tool", "Plume"},        {"Adobe Eyedropper Tool", "Pipette"},
-    {"Adobe Hand Tool", "Main"},        {"Adobe Zoom Tool", "Zoom"},
+    {kSelectToolTitle, "Sélection", true}, {"Adobe Direct Select Tool", "Sélection directe", false},
+    {"Adobe Pen Tool", "Plume", false},    {"Adobe Eyedropper Tool", "Pipette", false},
+    {"Adobe Hand Tool", "Main", true},     {"Adobe Zoom Tool", "Zoom", true},
 };
 
 bool knownInfoVar(ai::int32 v) {
@@ -36,6 +37,7 @@ ToolService::ToolService(MessageSink& sink) : sink_(sink) {
         record.tooltip = host.tooltip;
         ai::ToolHandle handle = nullptr;
         add(nullptr, host.title, record, &handle);
+        tools_.find(handle)->inPalette = host.implemented;
         if (!current_)
             current_ = handle;
     }

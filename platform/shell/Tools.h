@@ -14,6 +14,9 @@
 
 namespace platform {
 
+// The host's own tools that plug-ins and scripts name.
+inline constexpr const char* kSelectToolTitle = "Adobe Select Tool";
+
 struct Tool {
     ai::PluginRef plugin = nullptr; // null for the host's own tools
     std::string name;               // the owner's key; a host tool's title
@@ -22,6 +25,9 @@ struct Tool {
     ai::int32 group = 0;             // number of the first tool of its palette group
     ai::int32 toolset = 0;           // number of the first tool of its toolset
     std::vector<ai::int32> infoVars; // what the Info panel shows for it
+    // The host's tools that it only names (so that plug-ins can), without
+    // doing anything with them, are not offered in the palette.
+    bool inPalette = true;
 };
 
 // The Info panel: the values the current tool last set.

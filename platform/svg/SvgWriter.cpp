@@ -483,8 +483,9 @@ private:
                 tags += (tags.empty() ? "" : ";") + encode(name, "=;") + "=" + encode(value, "=;");
             set(node, "ovr:tags", tags);
         }
-        if (a.userAttr != 0)
-            set(node, "ovr:user", std::to_string(a.userAttr));
+        // The selection is the session's, not the drawing's.
+        if (const ai::int32 kept = a.userAttr & ~ai::kArtSelected; kept != 0)
+            set(node, "ovr:user", std::to_string(kept));
         if (display && hidden(a))
             set(node, "style", "display:none");
     }
