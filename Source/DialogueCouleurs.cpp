@@ -535,6 +535,10 @@ void OvrettesDialogue::FermeCouleurs() {
     if (w)
         w->activateHostApplication();
     COUinitDialogue();
+    // The preferences dialog it may have been opened from shows the colours
+    // it leaves.
+    Redessine(c_.c.GdessinCouleurPRE);
+    Redessine(c_.c.GdessinTPRE);
     if (w)
         w->stopModal();
 }

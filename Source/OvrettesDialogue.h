@@ -266,6 +266,8 @@ public:
     void PREinitDialogue();
     void PRErechercheNomsPolices();
     void PREepaisCBP(ui::Control& sender);
+    // The button beside the thickness field gives that field the focus.
+    void PREmotEpaisseurCBP(ui::Control& sender);
     void PREzoomCBP(ui::Control& sender);
     void PREcorpsCBP(ui::Control& sender);
     void PREattacheCBP(ui::Control& sender);

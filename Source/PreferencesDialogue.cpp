@@ -290,6 +290,10 @@ void OvrettesDialogue::PREouvre() {
 void OvrettesDialogue::PREepaisCBP(ui::Control& sender) {
     Saisie(c_, &Controles::GzoneEpaisseurPRE, sender);
 }
+void OvrettesDialogue::PREmotEpaisseurCBP(ui::Control&) {
+    if (c_.c.GzoneEpaisseurPRE)
+        c_.c.GzoneEpaisseurPRE->selectText();
+}
 void OvrettesDialogue::PREzoomCBP(ui::Control& sender) {
     Saisie(c_, &Controles::GzoneZoomPRE, sender);
 }
@@ -505,6 +509,7 @@ std::span<const OvrettesDialogue::EntreeAction> OvrettesDialogue::ActionsPrefere
     using D = OvrettesDialogue;
     static constexpr EntreeAction kActions[] = {
         {"PREepaisCBP:", &D::PREepaisCBP},
+        {"PREmotEpaisseurCBP:", &D::PREmotEpaisseurCBP},
         {"PREzoomCBP:", &D::PREzoomCBP},
         {"PREcorpsCBP:", &D::PREcorpsCBP},
         {"PREattacheCBP:", &D::PREattacheCBP},

@@ -16,6 +16,7 @@ size, so that it stays sharp on high-density screens:
     colour dialog  Cadenas (the colour lock), GlissiereCurseur (the channel
                    sliders' knob, 11 x 12, rendered at its own size: the
                    slider cells draw it pixel for point)
+    preferences    Magnetisme (beside the snapping distance)
 
 and the shape editors' predefined shapes (46 x 20 units):
 
@@ -272,6 +273,17 @@ KNOB = (f'<path d="M1,1.5 H10 V7 L5.5,11 L1,7 Z" fill="{PAPER}" stroke="{INK}" '
         f'<path d="M3.5,3.5 V6.5 M5.5,3.5 V6.5 M7.5,3.5 V6.5" stroke="{GREY}" stroke-width="0.8"/>')
 
 
+# --- Preferences dialog -------------------------------------------------------
+
+# A horseshoe magnet, its poles down, with two field lines between them.
+HORSESHOE = "M4.5,15 V8 a4.5,4.5 0 0 1 9,0 V15"
+MAGNET = (f'<path d="{HORSESHOE}" fill="none" {HALO} stroke-width="4.5"/>'
+          f'<path d="{HORSESHOE}" fill="none" stroke="{INK}" stroke-width="3"/>'
+          f'<path d="M4.5,15 V12.5 M13.5,15 V12.5" stroke="{GREY}" stroke-width="3"/>'
+          f'<path d="M7,15.5 q2,-2 4,0 M7.5,17 q1.5,-1.4 3,0" fill="none" stroke="{GREY}" '
+          f'stroke-width="0.7"/>')
+
+
 def pictures():
     for table in (FRAMES, LEADERS, ENDS):
         for name, body in table.items():
@@ -284,6 +296,7 @@ def pictures():
         yield f"FORpredefinie{k + 1}", svg(corner_picture(points), 46, 20)
     yield "Cadenas", svg(PADLOCK)
     yield "GlissiereCurseur", svg(KNOB, 11, 12, scale=1)
+    yield "Magnetisme", svg(MAGNET)
 
 
 def main():

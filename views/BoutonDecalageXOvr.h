@@ -4,10 +4,15 @@
 
 #include "views/BoutonMotOvr.h"
 
+// The pictogram, which the preferences dialog's caption shares.
+void PictoDecalageX(ui::Drawing& drawing, const EncresPicto& encres);
+
 class BoutonDecalageXOvr final : public BoutonPointsOvr {
 public:
     explicit BoutonDecalageXOvr(Contexte& c) : BoutonPointsOvr(c, &Controles::GzoneDecalageXSeg) {}
 
 protected:
-    void Pictogramme(ui::Drawing& drawing, const EncresPicto& encres) const override;
+    void Pictogramme(ui::Drawing& drawing, const EncresPicto& encres) const override {
+        PictoDecalageX(drawing, encres);
+    }
 };

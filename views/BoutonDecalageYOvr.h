@@ -4,10 +4,15 @@
 
 #include "views/BoutonMotOvr.h"
 
+// The pictogram, which the preferences dialog's caption shares.
+void PictoDecalageY(ui::Drawing& drawing, const EncresPicto& encres);
+
 class BoutonDecalageYOvr final : public BoutonPointsOvr {
 public:
     explicit BoutonDecalageYOvr(Contexte& c) : BoutonPointsOvr(c, &Controles::GzoneDecalageYSeg) {}
 
 protected:
-    void Pictogramme(ui::Drawing& drawing, const EncresPicto& encres) const override;
+    void Pictogramme(ui::Drawing& drawing, const EncresPicto& encres) const override {
+        PictoDecalageY(drawing, encres);
+    }
 };

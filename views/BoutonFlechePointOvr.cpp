@@ -5,9 +5,6 @@
 
 namespace {
 
-// Left of it, and on it, the switch; right of it, the size.
-constexpr double kSeparation = 10;
-
 constexpr const char* kBulleTaille =
     "Taille des pointes des flèches (Clic+Commande->taille par défaut).";
 constexpr const char* kBulleBascule = "Bascule Flèches/Points.";
@@ -18,7 +15,7 @@ constexpr const char* kBulleTaillePoints = "Taille des points par défaut (à pa
 
 void BoutonFlechePointOvr::Bulle(double x) const {
     if (vue_)
-        vue_->setToolTip(x > kSeparation ? kBulleTaille : kBulleBascule);
+        vue_->setToolTip(x > kSeparationFlechePoint ? kBulleTaille : kBulleBascule);
 }
 
 void BoutonFlechePointOvr::mouseEntered(const ui::MouseEvent& event) {
@@ -37,7 +34,7 @@ void BoutonFlechePointOvr::mouseDown(const ui::MouseEvent& event) {
     if (!Ecoute())
         return;
     ui::Control* champ = Champ();
-    if (event.location.x > kSeparation) {
+    if (event.location.x > kSeparationFlechePoint) {
         if (event.modifiers & ui::kCommandKey)
             RestaureDefautDuChamp();
         SelectionneChamp();
@@ -62,9 +59,9 @@ EncresPicto BoutonFlechePointOvr::Encres() const {
     return {ui::Color::gray(c_.theme.InterfaceSombre ? 0.9 : 0, a), ui::Color::gray(0.5, a)};
 }
 
-void BoutonFlechePointOvr::Pictogramme(ui::Drawing& drawing, const EncresPicto& encres) const {
+void PictoFlechePoint(ui::Drawing& drawing, const EncresPicto& encres, bool fleches) {
     // The switch shows the family in use: a dot and an arrowhead, or a dot and a square.
-    if (c_.p.FlechesPoints) {
+    if (fleches) {
         drawing.setFillColor(encres.second);
         drawing.fill(ui::BezierPath::oval(ui::makeRect(4, 2, 5, 5)));
         PointePicto(drawing, encres.premier, {1, 15.5}, {9, 15.5}, 8);

@@ -7,6 +7,13 @@
 
 #include "views/BoutonMotOvr.h"
 
+// Left of this x, and on it, the views switch between arrowheads and points.
+inline constexpr double kSeparationFlechePoint = 10;
+
+// The pictogram: the switch of the family in use (`fleches`: arrowheads)
+// and the size mark, which the preferences dialog's caption shares.
+void PictoFlechePoint(ui::Drawing& drawing, const EncresPicto& encres, bool fleches);
+
 class BoutonFlechePointOvr final : public BoutonMotOvr {
 public:
     explicit BoutonFlechePointOvr(Contexte& c) : BoutonMotOvr(c, &Controles::GzoneZoom) {}
@@ -20,7 +27,9 @@ protected:
     bool Ecoute() const override { return c_.coque.OutilSelectionne; }
     // A grey of 0.9 on a dark interface, else black; the secondary a grey of 0.5.
     EncresPicto Encres() const override;
-    void Pictogramme(ui::Drawing& drawing, const EncresPicto& encres) const override;
+    void Pictogramme(ui::Drawing& drawing, const EncresPicto& encres) const override {
+        PictoFlechePoint(drawing, encres, c_.p.FlechesPoints);
+    }
 
 private:
     void Bulle(double x) const;

@@ -4,7 +4,7 @@ void BoutonLongueurAttache::Restaure() {
     Affiche(c_.p.LongueurAttacheDefaut, " mm");
 }
 
-void BoutonLongueurAttache::Pictogramme(ui::Drawing& drawing, const EncresPicto& encres) const {
+void PictoAttache(ui::Drawing& drawing, const EncresPicto& encres, ai::int32 typeHampes) {
     // The leader's tip, its elbow and the attach line's far end.
     struct Trace {
         ui::Point pointe, coude, attache;
@@ -14,10 +14,9 @@ void BoutonLongueurAttache::Pictogramme(ui::Drawing& drawing, const EncresPicto&
         {{2, 5.5}, {15.5, 5.5}, {15.5, 19}}, // horizontal, the attach vertical
         {{5.5, 2}, {5.5, 15.5}, {19, 15.5}}, // vertical, the attach horizontal
     };
-    const ai::int32 type = c_.p.TypeHampes;
-    if (type < 0 || type > 2)
+    if (typeHampes < 0 || typeHampes > 2)
         return;
-    const Trace& t = kTraces[type];
+    const Trace& t = kTraces[typeHampes];
     TraitPicto(drawing, encres.second, {t.pointe, t.coude});
     PointePicto(drawing, encres.second, t.pointe, t.coude, 5);
     TraitPicto(drawing, encres.premier, {t.coude, t.attache}, 3);

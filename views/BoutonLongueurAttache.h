@@ -7,11 +7,18 @@
 
 #include "views/BoutonMotOvr.h"
 
+// The pictogram for the leader kind `typeHampes` (0 oblique, 1 horizontal,
+// 2 vertical; nothing for another), which the preferences dialog's caption
+// shares.
+void PictoAttache(ui::Drawing& drawing, const EncresPicto& encres, ai::int32 typeHampes);
+
 class BoutonLongueurAttache final : public BoutonMotOvr {
 public:
     explicit BoutonLongueurAttache(Contexte& c) : BoutonMotOvr(c, &Controles::GzoneAttache) {}
 
 protected:
     void Restaure() override;
-    void Pictogramme(ui::Drawing& drawing, const EncresPicto& encres) const override;
+    void Pictogramme(ui::Drawing& drawing, const EncresPicto& encres) const override {
+        PictoAttache(drawing, encres, c_.p.TypeHampes);
+    }
 };

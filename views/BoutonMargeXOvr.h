@@ -5,13 +5,17 @@
 
 #include "views/BoutonMotOvr.h"
 
+// The pictogram, which the preferences dialog's caption shares.
+void PictoMargeX(ui::Drawing& drawing, const EncresPicto& encres);
+// The frame both margin pictograms draw around their T.
+void CadreMargePicto(ui::Drawing& drawing, const ui::Color& encre);
+
 class BoutonMargeXOvr final : public BoutonPointsOvr {
 public:
     explicit BoutonMargeXOvr(Contexte& c) : BoutonPointsOvr(c, &Controles::GzoneMargeHoriz) {}
 
 protected:
-    void Pictogramme(ui::Drawing& drawing, const EncresPicto& encres) const override;
+    void Pictogramme(ui::Drawing& drawing, const EncresPicto& encres) const override {
+        PictoMargeX(drawing, encres);
+    }
 };
-
-// The frame both margin pictograms draw around their T.
-void CadreMargePicto(ui::Drawing& drawing, const ui::Color& encre);

@@ -2,7 +2,7 @@
 
 #include "views/BoutonMargeXOvr.h"
 
-void BoutonMargeYOvr::Pictogramme(ui::Drawing& drawing, const EncresPicto& encres) const {
+void PictoMargeY(ui::Drawing& drawing, const EncresPicto& encres) {
     CadreMargePicto(drawing, encres.second);
     LettreTPicto(drawing, encres.premier, {10.5, 13.5}, 7, 6);
     TraitPicto(drawing, encres.premier, {{10.5, 3}, {10.5, 6}});

@@ -5,10 +5,15 @@
 
 #include "views/BoutonMotOvr.h"
 
+// The pictogram, which the preferences dialog's caption shares.
+void PictoMargeY(ui::Drawing& drawing, const EncresPicto& encres);
+
 class BoutonMargeYOvr final : public BoutonPointsOvr {
 public:
     explicit BoutonMargeYOvr(Contexte& c) : BoutonPointsOvr(c, &Controles::GzoneMargeVerti) {}
 
 protected:
-    void Pictogramme(ui::Drawing& drawing, const EncresPicto& encres) const override;
+    void Pictogramme(ui::Drawing& drawing, const EncresPicto& encres) const override {
+        PictoMargeY(drawing, encres);
+    }
 };

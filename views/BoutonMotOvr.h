@@ -57,6 +57,17 @@ protected:
     void Restaure() override { RestaureDefautDuChamp(); }
 };
 
+// A caption of the preferences dialog: its pictogram in black and a 40 %
+// grey, whole whatever the tool; a click, with or without Command, only
+// focuses its field.
+class BoutonPrefsOvr : public BoutonMotOvr {
+public:
+    using BoutonMotOvr::BoutonMotOvr;
+
+protected:
+    EncresPicto Encres() const override { return {ui::Color::gray(0), ui::Color::gray(0.4)}; }
+};
+
 // Pictogram strokes, all with butt caps.
 // A polyline through `points`.
 void TraitPicto(ui::Drawing& drawing, const ui::Color& encre,

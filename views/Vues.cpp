@@ -9,6 +9,13 @@
 #include "views/BoutonLongueurHampe.h"
 #include "views/BoutonMargeXOvr.h"
 #include "views/BoutonMargeYOvr.h"
+#include "views/BoutonPrefsDecalageX.h"
+#include "views/BoutonPrefsDecalageY.h"
+#include "views/BoutonPrefsFlechePointOvr.h"
+#include "views/BoutonPrefsLongueurAttache.h"
+#include "views/BoutonPrefsMargeXOvr.h"
+#include "views/BoutonPrefsMargeYOvr.h"
+#include "views/BoutonPrefsRayon.h"
 #include "views/BoutonReveilOvr.h"
 #include "views/CaseCouleurOvr.h"
 #include "views/CaseCouleurPanneau.h"
@@ -18,6 +25,7 @@
 #include "views/DelegatePositionOvr.h"
 #include "views/DelegatePrefsTouchesOvr.h"
 #include "views/DelegateTouchesOvr.h"
+#include "views/DessinPrefsTOvr.h"
 #include "views/DessinTOvr.h"
 #include "views/EditeursFormes.h"
 #include "views/GlissiereBleu.h"
@@ -37,6 +45,7 @@
 #include "views/GlissiereVert.h"
 #include "views/PointeAngleDeuxOvr.h"
 #include "views/PointeAngleUnOvr.h"
+#include "views/PrefsCadreOvr.h"
 
 namespace {
 
@@ -84,6 +93,15 @@ constexpr Classe<ui::DrawnView> kVues[] = {
     {"CaseCouleurOvr", Fait<CaseCouleurOvr>},
     {"CaseCouleurPanneau", Fait<CaseCouleurPanneau>},
     {"CaseCouleurPrefs", Fait<CaseCouleurPrefs>},
+    {"DessinPrefsTOvr", Fait<DessinPrefsTOvr>},
+    {"BoutonPrefsFlechePointOvr", Fait<BoutonPrefsFlechePointOvr>},
+    {"BoutonPrefsDecalageX", Fait<BoutonPrefsDecalageX>},
+    {"BoutonPrefsDecalageY", Fait<BoutonPrefsDecalageY>},
+    {"BoutonPrefsLongueurAttache", Fait<BoutonPrefsLongueurAttache>},
+    {"BoutonPrefsMargeXOvr", Fait<BoutonPrefsMargeXOvr>},
+    {"BoutonPrefsMargeYOvr", Fait<BoutonPrefsMargeYOvr>},
+    {"BoutonPrefsRayon", Fait<BoutonPrefsRayon>},
+    {"PrefsCadreOvr", Fait<PrefsCadreOvr>},
     {"AvecSansFond", Fait<AvecSansFond>},
     {"PointeAngleUnOvr", Fait<PointeAngleUnOvr>},
     {"PointeAngleDeuxOvr", Fait<PointeAngleDeuxOvr>},

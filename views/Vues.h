@@ -17,7 +17,16 @@
 //   ClicZoneDecalageDroite   (no outlet)             invisible, over PANzoneDecalageY's caption
 //   BoutonReveilOvr          BoutonReveilOvrNSView   the wake-up veil over the panel
 //   CaseCouleurPanneau       PANdessinCouleur        the panel's colour box
-//   CaseCouleurPrefs         (preferences dialog)    its colour box
+//   CaseCouleurPrefs         PREdessinCouleur        the preferences dialog's colour box
+//   DessinPrefsTOvr          PREdessinT              its text-size preview
+//   BoutonPrefsFlechePointOvr  PREmotZoomNSView      caption of PREzoneZoom
+//   BoutonPrefsDecalageX     PREmotDecalageX         caption of PREzoneDecalageX
+//   BoutonPrefsDecalageY     PREmotDecalageY         caption of PREzoneDecalageY
+//   BoutonPrefsLongueurAttache  PREattacheNSView     caption of PREzoneAttache
+//   BoutonPrefsMargeXOvr     PREmargeHorizNSView     caption of PREzoneMargeHoriz
+//   BoutonPrefsMargeYOvr     PREmargeVertiNSView     caption of PREzoneMargeVerti
+//   BoutonPrefsRayon         PREarrondiNSView        caption of PREzoneArrondi
+//   PrefsCadreOvr            PREcadre                the engraved border of its upper part
 //   CaseCouleurOvr           COUCaseCouleurOvr       the colour dialog's colour box
 //   AvecSansFond             COUAvecSansFond         its fill switch
 //   PointeAngleUnOvr         COUdessinAnglePointeUn  its first arrowhead angle

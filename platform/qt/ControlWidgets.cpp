@@ -278,7 +278,12 @@ protected:
             }
             text_.reset();
         }
-        box()->setCurrentIndex(view_.selectedIndex());
+        // Choosing an index rewrites an editable box's text (no index empties
+        // it), so the model's text goes back in after it.
+        if (box()->currentIndex() != view_.selectedIndex()) {
+            box()->setCurrentIndex(view_.selectedIndex());
+            text_.reset();
+        }
         if (box()->isEditable()) {
             const std::string text = view_.stringValue();
             if (text != text_) {

@@ -8,6 +8,7 @@
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QWidget>
 
@@ -106,13 +107,23 @@ protected:
     }
     void moveEvent(QMoveEvent* event) override {
         QWidget::moveEvent(event);
+        userFrame();
+    }
+    void resizeEvent(QResizeEvent* event) override {
+        QWidget::resizeEvent(event);
+        userFrame();
+    }
+    // Where the user dragged or resized the window is its frame in the model,
+    // told to the window's delegate as a window system would; the frames the
+    // model gives it are not told back.
+    void userFrame() {
         if (syncing_ || !isVisible() || !window_.isVisible())
             return;
         const ui::Rect frame = fromQt(geometry());
-        if (frame.origin == window_.frame().origin)
+        if (frame == window_.frame())
             return;
         toolkit_.act(window_.contentView(), [&] {
-            window_.setFrame({frame.origin, window_.frame().size}, false);
+            window_.setFrame(frame, false);
             return true;
         });
     }

@@ -6,6 +6,7 @@
 
 #include "host/Messages.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -112,6 +113,47 @@ TEST(Modal, DialogFramesCountFromTheBottomOfTheScreen) {
     dialog->move(dialog->x() + 30, dialog->y() + 20);
     EXPECT_EQ(s.model().window("ESSdialogue").frame().origin,
               (ui::Point{frame.origin.x + 30, frame.origin.y - 20}));
+}
+
+// A dialog the user resizes keeps its top edge, as a title bar drag of the
+// bottom corner does; the model and the dialog's record see the new size,
+// so that it reopens with it.
+TEST(Modal, AResizedDialogReopensWithItsNewSize) {
+    Session s(Plugin::Ovrettes);
+    platform::ToolkitWindow& prefs = s.model().window("PREdialogue");
+    ui::Rect avant; // where it first opens
+    platform::PanelWindow* panel = s.window().panelWindow("PanneauOvrettes");
+    ASSERT_NE(panel, nullptr);
+    int ouvertures = 0;
+    std::function<void()> regarde = [&] {
+        ++ouvertures;
+        QWidget* dialog = s.window().toolkit().windowFor(prefs);
+        ASSERT_NE(dialog, nullptr);
+        if (ouvertures == 1) {
+            avant = prefs.frame();
+            dialog->resize(dialog->width() + 40, dialog->height() + 30);
+            // The screen's whole pixels round the record's fractional origin.
+            const ui::Rect apres = prefs.frame();
+            EXPECT_NEAR(apres.origin.x, avant.origin.x, 0.5);
+            EXPECT_NEAR(apres.origin.y, avant.origin.y - 30, 1);
+            EXPECT_EQ(apres.size, (ui::Size{avant.size.width + 40, avant.size.height + 30}));
+            EXPECT_EQ(s.model().view("PREokBT").frame().origin.y, 12); // still at the bottom
+            // The fields keep their texts through the gestures the desktop saw.
+            EXPECT_EQ(s.model().view("PREzoneEpaisseur").stringValue(), "1 pt");
+            EXPECT_EQ(s.widget<QComboBox>("PREzoneEpaisseur")->currentText(), "1 pt");
+        } else {
+            EXPECT_EQ(dialog->size(),
+                      QSize(int(avant.size.width) + 40, int(avant.size.height) + 30));
+        }
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    };
+    for (int i = 0; i < 2; ++i) {
+        QTimer::singleShot(0, &s.window(), regarde);
+        panel->chooseItem(9); // "Préférences…"
+    }
+    EXPECT_EQ(ouvertures, 2);
+    EXPECT_EQ(prefs.frame().size, (ui::Size{avant.size.width + 40, avant.size.height + 30}));
+    EXPECT_EQ(s.model().modalDepth(), 0);
 }
 
 } // namespace

@@ -11,6 +11,9 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <functional>
+#include <utility>
+
 namespace atelier_test {
 namespace {
 
@@ -76,10 +79,11 @@ TEST(Screenshots, TheWindowWithLabelsAndThePanel) {
                     .save(QString::fromStdString((pictureFolder() / "atelier.png").string())));
 }
 
-// A modal dialog of the panel's fly-out item `item` (the test plug-in's own
-// when the interface file has no dialog) over the window with a label,
-// written as `file`. The dialog is left with Escape.
-void ShootModalDialog(int item, const char* file) {
+// The dialog that `open` brings to the front (the test plug-in's own modal
+// dialog when the interface file has none) over the window with a label and
+// the panel, written as `file`. The dialog is left with Escape.
+void ShootDialog(const std::function<void(Session&, platform::PanelWindow&)>& open,
+                 const char* file) {
     Session ovrettes(Plugin::Ovrettes);
     const bool own = !ovrettes.model().windows().empty();
     std::unique_ptr<Session> essai;
@@ -93,6 +97,7 @@ void ShootModalDialog(int item, const char* file) {
     panel->move(s.window().geometry().right() - panel->width() - 10,
                 s.window().geometry().top() + 110);
     bool shot = false;
+    // A modal dialog is shot from inside its run, another once it is shown.
     QTimer::singleShot(0, &s.window(), [&] {
         ASSERT_FALSE(s.model().windowOrder().empty());
         platform::ToolkitWindow* front = s.model().windowOrder().front();
@@ -107,11 +112,17 @@ void ShootModalDialog(int item, const char* file) {
             s.model().stopModal();
     });
     if (own)
-        panel->chooseItem(item);
+        open(s, *panel);
     else
         QTest::mouseClick(s.widget<QPushButton>("ESSmodal"), Qt::LeftButton);
+    QApplication::processEvents();
     EXPECT_TRUE(shot);
     EXPECT_EQ(s.model().modalDepth(), 0);
+}
+
+// A dialog of the panel's fly-out menu.
+void ShootModalDialog(int item, const char* file) {
+    ShootDialog([item](Session&, platform::PanelWindow& panel) { panel.chooseItem(item); }, file);
 }
 
 TEST(Screenshots, AModalDialog) {
@@ -128,6 +139,35 @@ TEST(Screenshots, TheColourDialog) {
 
 TEST(Screenshots, TheFrameCornerEditor) {
     ShootModalDialog(7, "atelier-forme.png"); // "Éditeur de forme d'ovrette…"
+}
+
+TEST(Screenshots, ThePreferencesDialog) {
+    ShootModalDialog(9, "atelier-preferences.png"); // "Préférences…"
+}
+
+// From the last item of the free-text combo, which the free text shows.
+TEST(Screenshots, TheFreeTextsDialog) {
+    ShootDialog(
+        [](Session& s, platform::PanelWindow&) {
+            for (const auto& [outlet, item] :
+                 {std::pair{"PANlisteTypeTexte", 1}, std::pair{"PANzoneTexteLibre", 10}}) {
+                platform::Widget& combo = s.model().view(outlet);
+                EXPECT_TRUE(s.window().toolkit().act(combo, [&] {
+                    return s.model().choose(combo, item);
+                })) << outlet;
+            }
+            EXPECT_TRUE(s.model().window("MODdialogue").isVisible());
+        },
+        "atelier-textes-libres.png");
+}
+
+TEST(Screenshots, TheAboutBox) {
+    ShootDialog(
+        [](Session& s, platform::PanelWindow&) {
+            EXPECT_TRUE(s.window().chooseHostMenu("Brenx-Ovrettes\u2026"));
+            EXPECT_TRUE(s.model().window("ABOdialogue").isVisible());
+        },
+        "atelier-a-propos.png");
 }
 
 } // namespace

@@ -39,6 +39,10 @@ protected:
             OuvrePreferences();
         else if (fenetre == "COUdialogue")
             ASSERT_EQ(hote.panels().chooseFlyoutItem(Panneau(), kItemCouleurs), ai::kNoErr);
+        else if (fenetre == "EDIdialogue")
+            ASSERT_EQ(hote.panels().chooseFlyoutItem(Panneau(), kItemEditeurPointe), ai::kNoErr);
+        else if (fenetre == "FORdialogue")
+            ASSERT_EQ(hote.panels().chooseFlyoutItem(Panneau(), kItemEditeurForme), ai::kNoErr);
         else
             FAIL() << "no way to open " << fenetre;
     }

@@ -71,6 +71,8 @@ TEST_F(Positions, LeDialogueSOuvreASaPositionEtRetourPresseOK) {
         // Without an event source the modal run ends at once; the window stays shown.
         {"COUdialogue", "COUokBT", &P::PositionDialogueCouleurs, true},
         {"PREdialogue", "PREokBT", &P::PositionDialoguePrefs, true},
+        {"EDIdialogue", "EDIokBT", &P::PositionDialogueEdi, true},
+        {"FORdialogue", "FORokBT", &P::PositionDialogueFor, true},
     };
     for (const Cas& cas : kCas) {
         Ouvre(cas.fenetre);
@@ -80,6 +82,16 @@ TEST_F(Positions, LeDialogueSOuvreASaPositionEtRetourPresseOK) {
             EXPECT_EQ(Tk().modalDepth(), 0) << cas.fenetre; // in front, no modal run
         }
         EXPECT_EQ(f.frame(), Ctx().positions.*cas.cadre) << cas.fenetre;
+        // Every control shown lies inside the window its record gives.
+        for (const platform::Widget* v : f.contentView().subviews()) {
+            if (v->isHidden())
+                continue;
+            const ui::Rect r = v->frame();
+            EXPECT_TRUE(r.origin.x >= 0 && r.origin.y >= 0 &&
+                        r.origin.x + r.size.width <= f.frame().size.width &&
+                        r.origin.y + r.size.height <= f.frame().size.height)
+                << cas.fenetre << " " << v->name();
+        }
         ASSERT_NE(f.defaultButton(), nullptr) << cas.fenetre;
         EXPECT_EQ(f.defaultButton()->name(), cas.ok);
         Deplace(cas.fenetre, 10, 20);
@@ -89,7 +101,7 @@ TEST_F(Positions, LeDialogueSOuvreASaPositionEtRetourPresseOK) {
                   ui::makeRect(10, 20, f.frame().size.width, f.frame().size.height))
             << cas.fenetre;
     }
-    EXPECT_EQ(Tk().hostActivations(), 4);
+    EXPECT_EQ(Tk().hostActivations(), 6);
 }
 
 TEST_F(Positions, UnDialogueDeplaceSansEtreFermeRevientASaPlace) {
