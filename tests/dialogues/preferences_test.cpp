@@ -4,6 +4,8 @@
 
 #include "tests/dialogues/dialogues_banc.h"
 
+#include <cmath>
+
 namespace {
 
 class Preferences : public BancDialogues {
@@ -248,6 +250,130 @@ TEST_F(Preferences, OKEcritChaqueCleEtRafraichitLePanneau) {
     // The panel: its rectangle button follows the radius, its before text.
     EXPECT_FALSE(Vue("PANOvrRectMoins").isHidden());
     EXPECT_EQ(Texte("PANzoneTexteAvant"), "Vis ");
+}
+
+// Every key of the dialog changed through its control, then OK: each is
+// stored under its key with its own type, and equals the committed value.
+TEST_F(Preferences, OKEcritToutesLesClesAvecLeurType) {
+    Saisit("PREnomCalque", "Repères 2");
+    Saisit("PREzoneEpaisseur", "2,5");
+    Saisit("PREzoneZoom", "90");
+    Tk().mouse(Vue("PREmotZoomNSView"), platform::MouseKind::Down, {5, 10}); // points
+    Clique("PREPtTrait");
+    Choisit("PRElistePolices", 1);
+    Saisit("PREzoneCorps", "14");
+    Clique("PREson");
+    Clique("PREcalqueSepare");
+    Clique("PRELibreAuto");
+    Clique("PREoutilGroupe");
+    Saisit("PREzoneAttache", "12");
+    Saisit("PREzoneMagnetisme", "6");
+    Saisit("PREzoneDecalageX", "1,5");
+    Saisit("PREzoneDecalageY", "-2");
+    Saisit("PREzoneMargeHoriz", "4");
+    Saisit("PREzoneMargeVerti", "3");
+    Saisit("PREzoneArrondi", "-4");
+    Clique("PREovrCercle");
+    Saisit("PREtexteAvant", "Vis ");
+    Saisit("PREtexteApres", " bis");
+    Clique("PREclefBT");
+    Saisit("PREpoliceVariable", "1");
+    Touche("PREdialogue", "\r");
+    ASSERT_FALSE(Montree("PREdialogue"));
+
+    const Parametres& p = Ctx().p;
+    ASSERT_GT(std::string(p.NomPoliceDefaut).size(), 0u);
+    struct Reel {
+        const char* cle;
+        double valeur;
+    };
+    for (const Reel r :
+         {Reel{"Epaisseur", 2.5}, Reel{"Zoom", 90}, Reel{"Corps", 14}, Reel{"Attache", 12},
+          Reel{"DecalageX", 1.5}, Reel{"DecalageY", -2}, Reel{"MargeHorizTexte", 4},
+          Reel{"MargeVertiTexte", 3}, Reel{"RayonArrondi", -4}})
+        EXPECT_DOUBLE_EQ(Lue<double>(r.cle), r.valeur) << r.cle;
+    struct Entier {
+        const char* cle;
+        ai::int32 valeur;
+    };
+    for (const Entier e :
+         {Entier{"RadioFleche", 2}, Entier{"NumPolice", 1}, Entier{"Magnetisme", 6},
+          Entier{"Ovrette", 2}, Entier{"VariablePolice", 1}})
+        EXPECT_EQ(Lue<ai::int32>(e.cle), e.valeur) << e.cle;
+    struct Booleen {
+        const char* cle;
+        bool valeur;
+    };
+    for (const Booleen b : {Booleen{"FouP", false}, Booleen{"Son", false}, Booleen{"Calque", false},
+                            Booleen{"LibreOuAuto", false}, Booleen{"OutilsGroupe", true}})
+        EXPECT_EQ(Lue<bool>(b.cle), b.valeur) << b.cle;
+    EXPECT_EQ(Pref("NomCalque"), "Reperes 2");
+    EXPECT_EQ(Pref("Police"), p.NomPoliceDefaut);
+    EXPECT_EQ(Pref("TexteAvant"), "Vis ");
+    EXPECT_EQ(Pref("TexteApres"), " bis");
+    // The committed copies are those values too.
+    EXPECT_EQ(p.NumeroPoliceDefaut, 1);
+    EXPECT_FALSE(p.FlechesPointsDefaut);
+    EXPECT_EQ(p.NumeroFlecheDefaut, 2);
+    EXPECT_DOUBLE_EQ(p.Radius, -4);
+    EXPECT_EQ(p.DistanceMagnetisme, 6);
+    // The panel's font menu selects the default font with the correction.
+    EXPECT_EQ(Vue("PANlistePolices").selectedIndex(), 2);
+}
+
+// Whatever is typed or pasted into any field is read by its rule: the value
+// stays a number, the field shows it with its unit, nothing else moves.
+TEST_F(Preferences, ToutTexteDansToutChampEstLu) {
+    struct Champ {
+        const char* outlet;
+        const char* unite;
+    };
+    const Champ kChamps[] = {
+        {"PREzoneEpaisseur", " pt"},  {"PREzoneZoom", "%"},         {"PREzoneCorps", " pt"},
+        {"PREzoneAttache", " mm"},    {"PREzoneDecalageX", " pt"},  {"PREzoneDecalageY", " pt"},
+        {"PREzoneMargeHoriz", " pt"}, {"PREzoneMargeVerti", " pt"}, {"PREzoneArrondi", " pt"},
+        {"PREzoneMagnetisme", " pt"},
+    };
+    const std::string long_(10000, '9');
+    const std::string kTextes[] = {"",      "abc", "1e400",        "-1e400", "inf",
+                                   "-inf",  "nan", "\xff\xfe\xc3", long_,    ",,..--",
+                                   "1,2,3", "-,5", "0x10",         " 7 pt"};
+    const Parametres avant = Ctx().p;
+    for (const Champ& champ : kChamps)
+        for (const std::string& texte : kTextes) {
+            Saisit(champ.outlet, texte);
+            const std::string montre = Texte(champ.outlet);
+            ASSERT_GE(montre.size(), std::string(champ.unite).size());
+            EXPECT_EQ(montre.substr(montre.size() - std::string(champ.unite).size()), champ.unite)
+                << champ.outlet << " " << texte;
+            EXPECT_EQ(montre.find_first_of("ni"), std::string::npos)
+                << champ.outlet << " " << texte << " -> " << montre;
+        }
+    const Parametres& p = Ctx().p;
+    for (const double v : {p.EpaisseurProv, p.ZoomProv, p.CorpsProv, p.LongueurAttacheProv,
+                           p.DecalageHorizTexteOvretteProv, p.DecalageVertiTexteOvretteProv,
+                           p.MargeHorizProv, p.MargeVertiProv, p.RadiusProv})
+        EXPECT_TRUE(std::isfinite(v));
+    EXPECT_DOUBLE_EQ(p.EpaisseurDefaut, avant.EpaisseurDefaut);
+    // The text fields keep what they were given; the correction reads an integer.
+    Clique("PREclefBT");
+    for (const std::string& texte : kTextes) {
+        Saisit("PREtexteAvant", texte);
+        EXPECT_EQ(Texte("PREtexteAvant"), texte);
+        Saisit("PREpoliceVariable", texte);
+    }
+    Saisit("PREpoliceVariable", "-3");
+    EXPECT_EQ(Ctx().p.KPOLICE, -3);
+}
+
+// With a point as the decimal separator the fields show a point.
+TEST_F(Preferences, LeSeparateurDecimal) {
+    for (const char separateur : {'.', ','}) {
+        Ctx().p.VirguleOuPoint = separateur;
+        Saisit("PREzoneEpaisseur", "1,5");
+        EXPECT_DOUBLE_EQ(Ctx().p.EpaisseurProv, 1.5);
+        EXPECT_EQ(Texte("PREzoneEpaisseur"), separateur == '.' ? "1.5 pt" : "1,5 pt");
+    }
 }
 
 TEST_F(Preferences, ParDefautRemetLesValeursDUsine) {

@@ -4,6 +4,7 @@
 
 #include "platform/toolkit/RecordingDrawing.h"
 #include "tests/dialogues/dialogues_banc.h"
+#include "tests/support/EncresDuDessin.h"
 
 #include <algorithm>
 #include <cmath>
@@ -46,18 +47,6 @@ protected:
         "PREzoneArrondi",    "PREzoneMagnetisme"};
 };
 
-// The ink each painting operation used.
-std::vector<ui::Color> Encres(const RecordingDrawing& d) {
-    std::vector<ui::Color> encres;
-    for (const DrawOp& op : d.ops()) {
-        if (op.kind == DrawOp::Kind::Stroke)
-            encres.push_back(op.state.stroke);
-        if (op.kind == DrawOp::Kind::Fill)
-            encres.push_back(op.state.fill);
-    }
-    return encres;
-}
-
 ui::Color TexteTheme(const Contexte& c) {
     return {c.theme.RougeTexteTheme, c.theme.VertTexteTheme, c.theme.BleuTexteTheme, 1};
 }
@@ -70,7 +59,7 @@ TEST_F(VuesPreferences, ChaqueVueEstDessineeParSaClasse) {
         "PREarrondiNSView", "PREcadre"};
     for (const char* vue : kVues) {
         EXPECT_NE(Vue(vue).drawnView(), nullptr) << vue;
-        EXPECT_FALSE(Encres(Dessine(vue)).empty()) << vue;
+        EXPECT_FALSE(EncresDuDessin(Dessine(vue)).empty()) << vue;
     }
 }
 
@@ -92,7 +81,7 @@ TEST_F(VuesPreferences, LesLegendesDonnentLeFocusASonChamp) {
             Ctx().theme.InterfaceSombre = sombre;
             Ctx().coque.OutilSelectionne = !sombre;
             const RecordingDrawing d = Dessine(cas.vue);
-            std::vector<ui::Color> encres = Encres(d);
+            std::vector<ui::Color> encres = EncresDuDessin(d);
             ASSERT_FALSE(encres.empty()) << cas.vue;
             for (const ui::Color& e : encres)
                 EXPECT_TRUE(e == ui::Color::gray(0) || e == ui::Color::gray(0.4)) << cas.vue;
@@ -179,7 +168,7 @@ TEST_F(VuesPreferences, LaLegendeDeLaTailleBasculeFlechesEtPoints) {
     Ctx().coque.OutilSelectionne = false;
     const RecordingDrawing fleches = Dessine("PREmotZoomNSView");
     EXPECT_EQ(ovale(fleches), ui::makeRect(4, 2, 5, 5));
-    for (const ui::Color& e : Encres(fleches))
+    for (const ui::Color& e : EncresDuDessin(fleches))
         EXPECT_TRUE(e == TexteTheme(Ctx()) || e == ui::Color::gray(0.5));
 
     Souris("PREmotZoomNSView", MouseKind::Entered, {10, 10});

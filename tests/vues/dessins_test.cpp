@@ -4,6 +4,7 @@
 // few telling primitives.
 
 #include "platform/toolkit/RecordingDrawing.h"
+#include "tests/support/EncresDuDessin.h"
 #include "tests/vues/vues_banc.h"
 #include "views/BoutonReveilOvr.h"
 
@@ -23,18 +24,6 @@ constexpr const char* kPictogrammes[] = {
     "BoutonMargeYOvr",    "BoutonLongueurAttache", "BoutonLongueurHampe",
     "BoutonAngleOvr",     "BoutonFlechePointOvr",  "DessinTOvr",
 };
-
-// The ink each painting operation used.
-std::vector<ui::Color> Encres(const RecordingDrawing& d) {
-    std::vector<ui::Color> encres;
-    for (const DrawOp& op : d.ops()) {
-        if (op.kind == DrawOp::Kind::Stroke)
-            encres.push_back(op.state.stroke);
-        if (op.kind == DrawOp::Kind::Fill)
-            encres.push_back(op.state.fill);
-    }
-    return encres;
-}
 
 // Every point a path reaches, the far corner of rectangles and ovals included.
 std::vector<ui::Point> Points(const ui::BezierPath& chemin) {
@@ -78,7 +67,7 @@ TEST_F(Dessins, OpaciteEtBoite) {
         for (bool choisi : {false, true}) {
             c.coque.OutilSelectionne = choisi;
             const RecordingDrawing d = Dessine(vue);
-            const std::vector<ui::Color> encres = Encres(d);
+            const std::vector<ui::Color> encres = EncresDuDessin(d);
             ASSERT_FALSE(encres.empty()) << classe;
             for (const ui::Color& e : encres)
                 EXPECT_EQ(e.alpha, choisi ? 1.0 : 0.5) << classe;
@@ -133,7 +122,7 @@ TEST_F(Dessins, AttacheSuitLeTypeDeHampes) {
         EXPECT_EQ(d.ops(DrawOp::Kind::Fill).size(), 1u) << type; // the arrowhead
     }
     c.p.TypeHampes = 3;
-    EXPECT_TRUE(Encres(Dessine(vue)).empty());
+    EXPECT_TRUE(EncresDuDessin(Dessine(vue)).empty());
 }
 
 // The size view's switch shows the family in use.
@@ -182,7 +171,7 @@ TEST_F(Dessins, Voile) {
     ASSERT_EQ(pleins.size(), 1u);
     EXPECT_EQ(pleins[0].state.fill, (ui::Color{0.25, 0.5, 0.75, 0.5}));
     EXPECT_EQ(pleins[0].path, ui::BezierPath::rect(ui::makeRect(0, 0, 480, 175)));
-    EXPECT_TRUE(Encres(Dessine(Vue("ClicZoneDecalageGauche"))).empty());
+    EXPECT_TRUE(EncresDuDessin(Dessine(Vue("ClicZoneDecalageGauche"))).empty());
 }
 
 } // namespace
