@@ -137,6 +137,8 @@ void ActivePointesOuPointsPrefs(Contexte& c) {
     ui::Control* const* famille = fleches ? pointes : points;
     Marque({famille[0], famille[1], famille[2], famille[3]},
            n >= 0 && n <= 3 ? famille[n] : nullptr);
+    // The end size's caption shows the family too.
+    Redessine(k.GmotZoomNSViewPRE);
 }
 
 void ActiveOvrettesPrefs(Contexte& c) {

@@ -30,8 +30,6 @@ void BoutonPrefsFlechePointOvr::mouseDown(const ui::MouseEvent& event) {
     } else {
         c_.p.FlechesPointsProv = !c_.p.FlechesPointsProv;
         ActivePointesOuPointsPrefs(c_);
-        if (vue_)
-            vue_->setNeedsDisplay();
     }
     Bulle(event.location.x);
 }

@@ -564,10 +564,12 @@ ViewBinding::~ViewBinding() {
     }
 }
 
-void ViewBinding::sync() {
+bool ViewBinding::sync() {
     if (!widget_)
-        return;
+        return false;
     const ui::Rect f = view_.frame();
+    const bool heightChanged = f.size.height != height_;
+    height_ = f.size.height;
     const double top =
         view_.parent() ? view_.parent()->frame().size.height - f.origin.y - f.size.height : 0;
     const double left = view_.parent() ? f.origin.x : 0;
@@ -581,6 +583,7 @@ void ViewBinding::sync() {
     syncValue();
     if (view_.needsDisplay())
         widget_->update();
+    return heightChanged;
 }
 
 std::unique_ptr<ViewBinding> makeBinding(QtToolkit& toolkit, Widget& view, QWidget* parent) {

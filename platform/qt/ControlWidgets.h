@@ -30,8 +30,10 @@ public:
     Widget& view() const { return view_; }
     QWidget* widget() const { return widget_; }
     // The whole state: frame, hidden, tooltip, enabled, value; repaints a
-    // view that needs display.
-    void sync();
+    // view that needs display. True when the view's height is not the one
+    // of the last sync: its subviews, placed from its bottom, then move on
+    // screen.
+    bool sync();
     // The widget that takes the keyboard focus for the view.
     virtual QWidget* focusTarget() const { return widget_; }
     // Shows the model's text selection (a field given the focus).
@@ -46,6 +48,9 @@ protected:
     QtToolkit& toolkit_;
     Widget& view_;
     QPointer<QWidget> widget_;
+
+private:
+    double height_ = -1; // at the last sync
 };
 
 // The binding of `view`, its widget made a child of `parent`.

@@ -312,8 +312,7 @@ void QtToolkit::flush() {
         const std::set<const Widget*> views = std::move(pendingViews_);
         pendingViews_.clear();
         for (const Widget* view : views)
-            if (auto found = bindings_.find(view); found != bindings_.end())
-                found->second->sync();
+            syncView(*view);
     }
     if (pendingWindows_) {
         pendingWindows_ = false;
@@ -361,6 +360,14 @@ void QtToolkit::rebuild() {
         m.focus = nullptr;
         build(*m.root, m.container);
     }
+}
+
+void QtToolkit::syncView(const Widget& view) {
+    auto found = bindings_.find(&view);
+    if (found == bindings_.end() || !found->second->sync())
+        return;
+    for (const Widget* child : view.subviews())
+        syncView(*child);
 }
 
 void QtToolkit::build(Widget& view, QWidget* parent) {

@@ -98,6 +98,8 @@ private:
     void scheduleFlush();
     void rebuild();
     void build(Widget& view, QWidget* parent);
+    // A view whose height changed places its subviews again.
+    void syncView(const Widget& view);
     void forget(const Widget& root);
     void syncWindows();
     void syncFocus();

@@ -141,6 +141,11 @@ TEST(Modal, AResizedDialogReopensWithItsNewSize) {
             // The fields keep their texts through the gestures the desktop saw.
             EXPECT_EQ(s.model().view("PREzoneEpaisseur").stringValue(), "1 pt");
             EXPECT_EQ(s.widget<QComboBox>("PREzoneEpaisseur")->currentText(), "1 pt");
+            // On screen too the buttons stay at the bottom, the fields at the top.
+            QApplication::processEvents();
+            EXPECT_EQ(s.widget("PREokBT")->geometry().bottom() + 1, dialog->height() - 12);
+            EXPECT_EQ(s.widget("PREzoneEpaisseur")->mapTo(dialog, QPoint(0, 0)).y(),
+                      dialog->height() - 50 - 261 - 22);
         } else {
             EXPECT_EQ(dialog->size(),
                       QSize(int(avant.size.width) + 40, int(avant.size.height) + 30));

@@ -182,6 +182,12 @@ TEST_F(VuesPreferences, LaLegendeDeLaTailleBasculeFlechesEtPoints) {
     EXPECT_EQ(Vue("PREPtRondPlein").state(), 0);
     EXPECT_EQ(Vue("PREPtCroix").state(), 1);
     EXPECT_EQ(ovale(Dessine("PREmotZoomNSView")), ui::makeRect(2, 11, 7, 7));
+    // Par défaut brings the arrowheads back, and the caption with them.
+    Touche("PREdialogue", "d", ui::kCommandKey);
+    EXPECT_TRUE(Vue("PREmotZoomNSView").needsDisplay());
+    EXPECT_EQ(ovale(Dessine("PREmotZoomNSView")), ui::makeRect(4, 2, 5, 5));
+    Souris("PREmotZoomNSView", MouseKind::Down, {10, 10});
+    EXPECT_TRUE(Vue("PREmotZoomNSView").needsDisplay());
 
     Souris("PREmotZoomNSView", MouseKind::Moved, {10.5, 10});
     EXPECT_EQ(Vue("PREmotZoomNSView").toolTip(), "Taille des pointes par défaut (à partir de 0%).");
