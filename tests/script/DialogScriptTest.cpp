@@ -5,6 +5,7 @@
 #include "ScriptFixture.h"
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 namespace script_test {
 namespace {
@@ -108,6 +109,117 @@ TEST(DialogScriptTest, PreferencesStoredByOKAreTheNextLaunchsDefaults) {
     EXPECT_THAT(next, HasSubstr("PANOvrCercle texte=\"\" etat=0"));
     EXPECT_THAT(next, HasSubstr("PREzoneMagnetisme texte=\"10 pt\""));
     EXPECT_THAT(next, HasSubstr("PREzoneArrondi texte=\"-2 pt\""));
+}
+
+// The fields' rules, their arrow keys, the layer name filter, the frame
+// buttons, the grouping note and Cancel, as a script sees them.
+TEST(DialogScriptTest, ThePreferencesFieldsThroughAScript) {
+    TempFolder folder;
+    const std::string out = playInstalled(folder, "outil \"Outil Ovrettes\"\n"
+                                                  "menu-panneau 9\n"
+                                                  "saisir PREzoneEpaisseur \"1,5\"\n"
+                                                  "montrer PREzoneEpaisseur\n"
+                                                  "saisir PREzoneEpaisseur \"-2,5\"\n"
+                                                  "montrer PREzoneEpaisseur\n"
+                                                  "saisir PREzoneDecalageX \"-2,5\"\n"
+                                                  "montrer PREzoneDecalageX\n"
+                                                  "saisir PREzoneMagnetisme \"10\"\n"
+                                                  "montrer PREzoneMagnetisme\n"
+                                                  "saisir PREzoneMargeHoriz \"0\"\n"
+                                                  "touche PREzoneMargeHoriz bas\n"
+                                                  "montrer PREzoneMargeHoriz\n"
+                                                  "saisir PREzoneAttache \"0\"\n"
+                                                  "touche PREzoneAttache bas\n"
+                                                  "montrer PREzoneAttache\n"
+                                                  "saisir PREzoneZoom \"120\"\n"
+                                                  "touche PREzoneZoom maj-haut\n"
+                                                  "montrer PREzoneZoom\n"
+                                                  "saisir PREzoneZoom \"120\"\n"
+                                                  "touche PREzoneZoom haut\n"
+                                                  "montrer PREzoneZoom\n"
+                                                  "saisir PREnomCalque \"Vues/Coupes éè\"\n"
+                                                  "montrer PREnomCalque\n"
+                                                  "saisir PREzoneArrondi \"-3\"\n"
+                                                  "montrer PREovrRectMoins\n"
+                                                  "montrer PREovrRect\n"
+                                                  "cliquer PREoutilGroupe\n"
+                                                  "montrer PREprochainLancement\n"
+                                                  "cliquer PREclefBT\n"
+                                                  "saisir PREpoliceVariable \"2\"\n"
+                                                  "clavier echap\n"
+                                                  "menu-panneau 9\n"
+                                                  "montrer PREpoliceVariable\n"
+                                                  "montrer PREzoneEpaisseur\n"
+                                                  "clavier echap\n");
+    const char* kLignes[] = {
+        "PREzoneEpaisseur texte=\"1,5 pt\"",
+        "PREzoneEpaisseur texte=\"-1,5 pt\"",
+        "PREzoneDecalageX texte=\"-2,5 pt\"",
+        "PREzoneMagnetisme texte=\"10 pt\"",
+        "PREzoneMargeHoriz texte=\"0 pt\"",
+        "PREzoneAttache texte=\"-1 mm\"",
+        "PREzoneZoom texte=\"150%\"",
+        "PREzoneZoom texte=\"125%\"",
+        "PREnomCalque texte=\"VuesCoupes ee\"",
+        "PREovrRectMoins texte=\"\" etat=0 actif=1 cache=0",
+        "PREovrRect texte=\"\" etat=1 actif=1 cache=1",
+        "PREprochainLancement texte=\"Au prochain lancement d'Illustrator.\" actif=1 cache=0",
+        // Cancel: the correction stays, the thickness is the default again.
+        "PREpoliceVariable texte=\"2\"",
+        "PREzoneEpaisseur texte=\"1 pt\"",
+    };
+    std::size_t depuis = 0;
+    for (const char* ligne : kLignes) {
+        const std::size_t ou = out.find(ligne, depuis);
+        EXPECT_NE(ou, std::string::npos) << ligne << "\n" << out;
+        if (ou != std::string::npos)
+            depuis = ou;
+    }
+}
+
+// OK writes every key of the dialog into the preference file, each in the
+// JSON type of its kind.
+TEST(DialogScriptTest, PreferencesOKWritesEveryKeyWithItsType) {
+    TempFolder folder;
+    playInstalled(folder, "outil \"Outil Ovrettes\"\nmenu-panneau 9\nclavier retour\n");
+    const nlohmann::json prefs = nlohmann::json::parse(readFile(folder / "p.json"))["BrenxOvr"];
+    using T = nlohmann::json::value_t;
+    struct Cle {
+        const char* nom;
+        T type;
+    };
+    const Cle kCles[] = {
+        {"NomCalque", T::string},
+        {"Epaisseur", T::number_float},
+        {"Zoom", T::number_float},
+        {"FouP", T::boolean},
+        {"RadioFleche", T::number_integer},
+        {"Police", T::string},
+        {"NumPolice", T::number_integer},
+        {"Corps", T::number_float},
+        {"Son", T::boolean},
+        {"Calque", T::boolean},
+        {"LibreOuAuto", T::boolean},
+        {"OutilsGroupe", T::boolean},
+        {"Attache", T::number_float},
+        {"Magnetisme", T::number_integer},
+        {"DecalageX", T::number_float},
+        {"DecalageY", T::number_float},
+        {"MargeHorizTexte", T::number_float},
+        {"MargeVertiTexte", T::number_float},
+        {"RayonArrondi", T::number_float},
+        {"Ovrette", T::number_integer},
+        {"TexteAvant", T::string},
+        {"TexteApres", T::string},
+        {"VariablePolice", T::number_integer},
+    };
+    for (const Cle& cle : kCles) {
+        ASSERT_TRUE(prefs.contains(cle.nom)) << cle.nom;
+        // Integers that fit are read back unsigned by the parser.
+        const T type =
+            prefs[cle.nom].type() == T::number_unsigned ? T::number_integer : prefs[cle.nom].type();
+        EXPECT_EQ(type, cle.type) << cle.nom;
+    }
 }
 
 } // namespace
