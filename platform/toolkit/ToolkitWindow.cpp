@@ -39,8 +39,15 @@ void ToolkitWindow::orderOut() {
     model_.orderOut(*this);
 }
 
+// Both buttons are told: the faces show which one Return presses.
 void ToolkitWindow::setDefaultButton(ui::Control* button) {
+    Widget* before = defaultButton_;
     defaultButton_ = dynamic_cast<Widget*>(button);
+    if (before == defaultButton_)
+        return;
+    for (const Widget* b : {before, defaultButton_})
+        if (b)
+            model_.viewChanged(*b);
 }
 
 } // namespace platform

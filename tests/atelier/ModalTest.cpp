@@ -129,6 +129,8 @@ TEST(Modal, AResizedDialogReopensWithItsNewSize) {
         ++ouvertures;
         QWidget* dialog = s.window().toolkit().windowFor(prefs);
         ASSERT_NE(dialog, nullptr);
+        // Its OK button shows that Return presses it.
+        EXPECT_TRUE(s.widget<QPushButton>("PREokBT")->isDefault());
         if (ouvertures == 1) {
             avant = prefs.frame();
             dialog->resize(dialog->width() + 40, dialog->height() + 30);
