@@ -90,11 +90,16 @@ void Reader::shape(pugi::xml_node n, std::string_view name, ArtId parent, const 
     const bool own = nearlyEqual(ctx.ctm, Matrix{1, 0, 0, -1, 0, pageHeight_});
     ai::PathStyle style = pathStyle(n, scope, ctx.style, scale);
 
-    // A saved path still drawn as it was saved: its exact segments.
+    // A saved path still drawn as it was saved, in the page's user space or
+    // in the one it was read in: its exact segments (also those of a path
+    // of no point, which its path data cannot hold).
     if (std::optional<std::vector<ai::PathSegment>> exact = savedSegments(n, scope);
-        exact && own && name == "path") {
+        exact && name == "path") {
         const bool closed = ovr(n, scope, "closed") == "true";
-        if (pathData(*exact, closed, pageHeight_) == value(n, "d")) {
+        const std::string d = value(n, "d");
+        const std::optional<Matrix> toLocal = inverse(ctx.ctm);
+        if ((own && pathData(*exact, closed, pageHeight_) == d) ||
+            (toLocal && pathData(*exact, closed, *toLocal) == d)) {
             const ArtId id = makePath(parent, std::move(*exact), closed, style);
             describe(id, n, scope, ctx.style, true);
             keep(id, n, ctx, true);

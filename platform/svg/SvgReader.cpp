@@ -8,6 +8,7 @@
 #include <cstring>
 #include <deque>
 #include <map>
+#include <set>
 #include <sstream>
 
 namespace platform {
@@ -519,6 +520,153 @@ std::string undeclaredPrefix(pugi::xml_node root) {
     return "";
 }
 
+// The writer names its own attributes and elements with these prefixes and
+// keeps the file's names as they are. A file that binds one of them to
+// another namespace, or one of these namespaces to another prefix, has its
+// names renamed here, so that a saved file means what the document holds.
+class OwnPrefixes {
+public:
+    explicit OwnPrefixes(pugi::xml_node root) : root_(root) {
+        each([&](pugi::xml_node n, int) {
+            use(svg::split(n.name()).prefix);
+            for (pugi::xml_attribute a : n.attributes()) {
+                const std::string_view name = a.name();
+                use(name.starts_with("xmlns:") ? name.substr(6) : svg::split(name).prefix);
+            }
+        });
+    }
+
+    // An attribute the renaming would give twice to an element, as
+    // "ovr:color of <g>"; empty when there is none.
+    std::string free() {
+        std::string twice;
+        // The renamings in force, innermost last, by the depth they start at.
+        std::vector<std::pair<int, Renames>> scopes;
+        each([&](pugi::xml_node n, int depth) {
+            while (!scopes.empty() && scopes.back().first >= depth)
+                scopes.pop_back();
+            Renames renames = scopes.empty() ? Renames{} : scopes.back().second;
+            if (declare(n, renames))
+                scopes.emplace_back(depth, renames);
+            if (twice.empty())
+                twice = rename(n, renames);
+        });
+        return twice;
+    }
+
+private:
+    struct Own {
+        std::string_view prefix, uri;
+    };
+    static constexpr Own kOwn[] = {
+        {"inkscape", svg::kInkscapeNs}, {"sodipodi", svg::kSodipodiNs}, {"ovr", kOvrNamespace}};
+    using Renames = std::vector<std::pair<std::string, std::string>>;
+
+    // Every element, the root at depth 0, without recursion.
+    template <class Visit> void each(Visit visit) {
+        struct Walker : pugi::xml_tree_walker {
+            Visit& visit;
+            explicit Walker(Visit& v) : visit(v) {}
+            bool for_each(pugi::xml_node& n) override {
+                if (n.type() == pugi::node_element)
+                    visit(n, depth() + 1);
+                return true;
+            }
+        } walker(visit);
+        visit(root_, 0);
+        root_.traverse(walker);
+    }
+
+    void use(std::string_view prefix) {
+        if (!prefix.empty() && !used_.count(prefix))
+            used_.emplace(prefix);
+    }
+
+    static void set(Renames& renames, std::string_view from, std::string to) {
+        for (auto& [f, t] : renames)
+            if (f == from) {
+                t = std::move(to);
+                return;
+            }
+        renames.emplace_back(std::string(from), std::move(to));
+    }
+
+    // The element's declarations change the renamings; true when they do.
+    bool declare(pugi::xml_node n, Renames& renames) {
+        bool changed = false;
+        for (pugi::xml_attribute a : n.attributes()) {
+            const std::string_view name = a.name();
+            if (!name.starts_with("xmlns:"))
+                continue;
+            const std::string_view prefix = name.substr(6), uri = a.value();
+            const Own* byPrefix = nullptr;
+            const Own* byUri = nullptr;
+            for (const Own& own : kOwn) {
+                if (own.prefix == prefix)
+                    byPrefix = &own;
+                if (own.uri == uri)
+                    byUri = &own;
+            }
+            std::string to(prefix);
+            if (byUri)
+                to = byUri->prefix;
+            else if (byPrefix)
+                to = fresh(prefix);
+            // A declaration of its own ends a renaming of the elements around.
+            if (to == prefix && std::none_of(renames.begin(), renames.end(),
+                                             [&](const auto& r) { return r.first == prefix; }))
+                continue;
+            set(renames, prefix, std::move(to));
+            changed = true;
+        }
+        return changed;
+    }
+
+    std::string fresh(std::string_view prefix) {
+        for (int n = 1;; ++n) {
+            std::string name = std::string(prefix) + std::to_string(n);
+            if (!used_.count(name)) {
+                used_.insert(name);
+                return name;
+            }
+        }
+    }
+
+    static std::string renamed(std::string_view name, const Renames& renames, bool declaration) {
+        const svg::QName q = declaration ? svg::QName{name.substr(6), {}} : svg::split(name);
+        for (const auto& [from, to] : renames)
+            if (!q.prefix.empty() && q.prefix == from && from != to)
+                return declaration ? "xmlns:" + to : to + ":" + std::string(q.local);
+        return std::string(name);
+    }
+
+    static std::string rename(pugi::xml_node n, const Renames& renames) {
+        if (renames.empty())
+            return "";
+        n.set_name(renamed(n.name(), renames, false).c_str());
+        std::set<std::string, std::less<>> names;
+        for (pugi::xml_attribute a = n.first_attribute(); a;) {
+            const pugi::xml_attribute next = a.next_attribute();
+            const std::string_view name = a.name();
+            const std::string to =
+                renamed(name, renames, name.starts_with("xmlns:") && name.size() > 6);
+            a.set_name(to.c_str());
+            if (!names.insert(to).second) {
+                // Two prefixes of one namespace declared on one element.
+                if (!to.starts_with("xmlns:") ||
+                    n.attribute(to.c_str()).value() != std::string_view(a.value()))
+                    return to + " of <" + n.name() + ">";
+                n.remove_attribute(a);
+            }
+            a = next;
+        }
+        return "";
+    }
+
+    pugi::xml_node root_;
+    std::set<std::string, std::less<>> used_;
+};
+
 // Larger SVG files are not opened: what a gzip stream may grow to.
 constexpr std::size_t kMaxUncompressed = std::size_t{1} << 30;
 
@@ -576,6 +724,8 @@ SvgOpened readSvg(std::string_view text, const std::string& fileName, const Text
     if (const std::string name = undeclaredPrefix(root); !name.empty())
         return refused(fileName, "not namespace-well-formed XML: the prefix of " + name +
                                      " is declared by no xmlns attribute");
+    if (const std::string name = OwnPrefixes(root).free(); !name.empty())
+        return refused(fileName, "not namespace-well-formed XML: " + name + " is given twice");
     const svg::Scope scope(root, nullptr);
     Document doc(measurer, serial);
     svg::Reader reader(doc, fonts);

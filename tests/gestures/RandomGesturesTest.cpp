@@ -1,9 +1,10 @@
 // Random gestures on the plug-in in the stand-in host: seeded, reproducible
 // scripts of what a user does (tools, hovers, presses and drags with
 // modifiers, waits, layers and locks, panel fields given garbage, buttons,
-// lists, menus and the panel's fly-out, dialogs, themes, saves and reopens).
-// Nothing may crash or trip a sanitizer, and a saved document reopens to the
-// same dump.
+// lists, menus and the panel's fly-out, dialogs, themes, undo, redo and
+// Escape, saves and reopens). Nothing may crash or trip a sanitizer, a saved
+// document reopens to the same dump, and a step undone and redone gives it
+// back.
 //
 // OVRETTES_GESTURE_SEED (the first run's seed), OVRETTES_GESTURE_RUNS and
 // OVRETTES_GESTURE_STEPS make longer runs. The run under way is written to
@@ -79,60 +80,35 @@ Outlets outletsOf(const fs::path& interfaceFile) {
     return out;
 }
 
-// The dump less the art SVG cannot hold: paths of no point, empty texts,
-// and the groups left empty without them. (The plug-in leaves such art in
-// the document at times, e.g. the parts of a label it has not drawn yet.)
-nlohmann::json withoutEmptyArt(nlohmann::json art) {
-    nlohmann::json kept = nlohmann::json::array();
-    for (nlohmann::json& a : art) {
-        const std::string type = a.value("type", "");
-        if (type == "path" && a["segments"].empty())
-            continue;
-        if (type == "text" && a["contents"] == "")
-            continue;
-        if (a.contains("children")) {
-            a["children"] = withoutEmptyArt(a["children"]);
-            if (a["children"].empty())
-                continue;
-        }
-        kept.push_back(std::move(a));
-    }
-    return kept;
-}
+// One random step: lines to play, or a check of what the host keeps.
+struct Step {
+    enum class Kind { Lines, SaveAndReopen, UndoAndRedo } kind = Kind::Lines;
+    std::vector<std::string> lines;
+};
 
-nlohmann::json savable(nlohmann::json dump) {
-    for (nlohmann::json& layer : dump["layers"])
-        layer["art"] = withoutEmptyArt(layer["art"]);
-    return dump;
-}
-
-// One random step: a line, or the several lines of a drag.
 class Gestures {
 public:
     Gestures(std::uint64_t seed, Outlets outlets, std::vector<std::string> menus)
         : random_(seed), outlets_(std::move(outlets)), menus_(std::move(menus)) {}
 
-    // Empty: the step is a save and reopen.
-    std::vector<std::string> next() {
-        std::vector<std::string> lines = step();
-        for (const std::string& line : lines)
-            if (line.starts_with("appuyer") || line.starts_with("relacher"))
-                pressed_ = line.starts_with("appuyer");
-        return lines;
-    }
-
-    // What ends a press still held: a document saved while a label is being
-    // drawn holds its still empty paths and text, which SVG does not keep.
-    std::vector<std::string> beforeSave() {
-        if (!pressed_)
-            return {};
-        pressed_ = false;
-        return {"relacher " + point()};
+    Step next() {
+        switch (below(40)) {
+        case 0:
+        case 1:
+            return {Step::Kind::SaveAndReopen, {}};
+        case 2:
+        case 3:
+            return {Step::Kind::UndoAndRedo, {}};
+        case 4:
+            return {Step::Kind::Lines, {oneOf(kHistory)}};
+        default:
+            return {Step::Kind::Lines, step()};
+        }
     }
 
 private:
     std::vector<std::string> step() {
-        switch (below(20)) {
+        switch (below(19)) {
         case 0:
         case 1:
         case 2:
@@ -166,13 +142,13 @@ private:
             return {below(2) ? std::string("clavier ") + (below(2) ? "retour" : "echap")
                              : std::string("options-outil")};
         case 18:
+        default:
             return {below(4) ? "survoler " + extremePoint()
                              : std::string("theme ") + (below(2) ? "sombre" : "clair")};
-        default:
-            return {};
         }
     }
 
+    static constexpr const char* kHistory[] = {"annuler", "retablir", "echap"};
     static constexpr const char* kLayers[] = {"Calque 1", "Calque 2", "Légendes"};
     static constexpr const char* kLayerOperations[] = {"nouveau", "courant", "verrouiller",
                                                        "deverrouiller"};
@@ -236,7 +212,6 @@ private:
     std::mt19937_64 random_;
     Outlets outlets_;
     std::vector<std::string> menus_;
-    bool pressed_ = false;
 };
 
 class RandomGestures : public ::testing::Test {
@@ -260,9 +235,11 @@ protected:
         std::ofstream written(log);
         written << "# seed " << seed << "\n";
         std::vector<std::string> pending;
+        // True when every line played.
         auto playPending = [&] {
             // A failing line (a hidden control, a locked layer) stops a
             // player; the next one goes on after it.
+            bool played = true;
             std::size_t from = 0;
             while (from < pending.size()) {
                 std::string text;
@@ -272,35 +249,47 @@ protected:
                     host, platform::scriptFromText("random-gestures.ovr", text, folder.path()));
                 if (player.play())
                     break;
+                played = false;
                 from += static_cast<std::size_t>(player.failure()->line);
             }
             pending.clear();
             host.journal().clear();
+            return played;
         };
-        for (int step = 0; step < steps && !HasFailure(); ++step) {
-            std::vector<std::string> lines = gestures.next();
-            if (lines.empty()) {
-                for (const std::string& line : gestures.beforeSave()) {
-                    written << line << "\n";
-                    pending.push_back(line);
-                }
-                playPending();
-                const nlohmann::json before = savable(platform::dumpDocument(host.document()));
-                lines = {"enregistrer dessin.svg", "ouvrir dessin.svg"};
-                for (const std::string& line : lines)
-                    written << line << "\n";
-                written.flush();
-                pending = lines;
-                playPending();
-                EXPECT_EQ(savable(platform::dumpDocument(host.document())).dump(1), before.dump(1))
-                    << "after step " << step;
-                continue;
-            }
+        auto add = [&](const std::vector<std::string>& lines) {
             for (const std::string& line : lines) {
                 written << line << "\n";
                 pending.push_back(line);
             }
             written.flush();
+        };
+        auto dump = [&] { return platform::dumpDocument(host.document()).dump(1); };
+        for (int step = 0; step < steps && !HasFailure(); ++step) {
+            const Step next = gestures.next();
+            if (next.kind == Step::Kind::Lines) {
+                add(next.lines);
+                continue;
+            }
+            if (next.kind == Step::Kind::SaveAndReopen) {
+                // A save first abandons a label being drawn: the document
+                // as saved is the one to find again.
+                add({"enregistrer dessin.svg"});
+                playPending();
+                const std::string saved = dump();
+                add({"ouvrir dessin.svg"});
+                playPending();
+                EXPECT_EQ(dump(), saved) << "saved and reopened after step " << step;
+                continue;
+            }
+            playPending();
+            const std::string before = dump();
+            // Nothing to undo, or a press held: nothing to check.
+            add({"annuler"});
+            if (!playPending())
+                continue;
+            add({"retablir"});
+            EXPECT_TRUE(playPending()) << "no redo after the undo of step " << step;
+            EXPECT_EQ(dump(), before) << "undone and redone after step " << step;
         }
         playPending();
         host.shutdown();

@@ -298,3 +298,22 @@ TEST_P(CadreAjoute, EstTraceAutourDuTexte) {
 
 INSTANTIATE_TEST_SUITE_P(Scenarios, CadreAjoute,
                          ::testing::Values(kObliques, kHorizontales, kVerticales));
+
+// A label of an empty free text is saved and read back with its empty text:
+// the label reopened is the one saved, and the plug-in still modifies it.
+TEST_F(BancPointes, UneOvretteAuTexteVideRelueSeModifie) {
+    Demarre();
+    Joue(kOutil + "choisir PANlisteTypeTexte 1\nsaisir PANzoneTexteLibre \"\"\n" +
+         Ovrette({{100, 100}}, {200, 200}) + "enregistrer texte-vide.svg\n");
+    const nlohmann::json enregistre = Labels();
+    ASSERT_EQ(enregistre.size(), 1u);
+    ASSERT_EQ(Texte(enregistre[0])["contents"], "");
+
+    Joue("ouvrir texte-vide.svg\n");
+    EXPECT_EQ(Labels(), enregistre);
+    Modifie({100, 100}, 0.1f, ai::RealPoint{80, 120});
+    const nlohmann::json modifie = Labels().at(0);
+    EXPECT_THAT(Ancres(Partie(modifie, "Pointes")["children"].at(0)).at(0),
+                Pres(ai::RealPoint{80, 120}));
+    EXPECT_EQ(Texte(modifie)["contents"], "");
+}

@@ -185,5 +185,71 @@ TEST(SvgNamespaces, AnUndeclaredPrefixIsRefusedByName) {
     EXPECT_TRUE(opened.document) << opened.error;
 }
 
+struct PrefixCase {
+    const char* name;
+    std::string svg;
+    const char* saved; // a name the saved file gives in place of the file's
+};
+
+class SvgOwnPrefixes : public ::testing::TestWithParam<PrefixCase> {};
+
+// The saved file writes the project's, Inkscape's and sodipodi's names with
+// their usual prefixes: a file that gives these prefixes other namespaces,
+// or these namespaces other prefixes, reads back to the same document.
+TEST_P(SvgOwnPrefixes, ASavedFileReadsBackAlike) {
+    testing::FakeMeasurer measurer;
+    SvgOpened opened = readSvg(GetParam().svg, "prefixes.svg", measurer, testFonts());
+    ASSERT_TRUE(opened.document) << opened.error;
+    const std::string saved = svgText(*opened.document, testFonts());
+    EXPECT_THAT(saved, HasSubstr(GetParam().saved));
+    SvgOpened again = readSvg(saved, "saved.svg", measurer, testFonts());
+    ASSERT_TRUE(again.document) << again.error;
+    EXPECT_EQ(dumpDocument(*again.document, testing::fontNamer()).dump(1),
+              dumpDocument(*opened.document, testing::fontNamer()).dump(1))
+        << saved;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Svg, SvgOwnPrefixes,
+    ::testing::Values(
+        // The layer's ovr:color is another namespace's: the colour is Inkscape's.
+        PrefixCase{"projectPrefixElsewhere",
+                   "<svg xmlns='http://www.w3.org/2000/svg' xmlns:ovr='urn:other' "
+                   "xmlns:inkscape='http://www.inkscape.org/namespaces/inkscape'>"
+                   "<g inkscape:groupmode='layer' inkscape:label='C' ovr:color='0.31 0.5 1' "
+                   "inkscape:highlight-color='#4f80ff'><path d='M0 0 L1 1' ovr:tags='a'/>"
+                   "</g></svg>",
+                   "ovr1:color=\"0.31 0.5 1\""},
+        PrefixCase{"projectNamespaceUnderAnotherPrefix",
+                   "<svg xmlns='http://www.w3.org/2000/svg'><g xmlns:o='urn:ovrettes:document:1'>"
+                   "<path d='M0 0 L1 1' o:tags='lab=jj'/></g></svg>",
+                   "ovr:tags=\"lab=jj\""},
+        PrefixCase{"inkscapePrefixElsewhereInside",
+                   "<svg xmlns='http://www.w3.org/2000/svg'><g xmlns:inkscape='urn:x' "
+                   "inkscape:groupmode='layer' inkscape:label='Pas un calque'>"
+                   "<path d='M0 0 L1 1'/></g></svg>",
+                   "inkscape1:label=\"Pas un calque\""},
+        PrefixCase{"swapped",
+                   "<svg xmlns='http://www.w3.org/2000/svg' "
+                   "xmlns:ovr='http://www.inkscape.org/namespaces/inkscape' "
+                   "xmlns:inkscape='urn:ovrettes:document:1'><g ovr:groupmode='layer' "
+                   "ovr:label='Calque' inkscape:name='Le calque'><path d='M0 0 L1 1' "
+                   "inkscape:tags='a=b'/></g></svg>",
+                   "ovr:tags=\"a=b\""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Two prefixes of the project's namespace giving one element the same
+// attribute: the same name twice, which XML namespaces forbid.
+TEST(SvgOwnPrefixes, OneAttributeUnderTwoPrefixesIsRefused) {
+    testing::FakeMeasurer measurer;
+    const SvgOpened opened = readSvg(
+        "<svg xmlns='http://www.w3.org/2000/svg' xmlns:ovr='urn:ovrettes:document:1' "
+        "xmlns:o='urn:ovrettes:document:1'><path d='M0 0 L1 1' ovr:tags='a' o:tags='b'/></svg>",
+        "deux.svg", measurer, testFonts());
+    EXPECT_FALSE(opened.document);
+    EXPECT_THAT(opened.error, HasSubstr("deux.svg: not namespace-well-formed XML: ovr:tags of "
+                                        "<path> is given twice"));
+}
+
 } // namespace
 } // namespace platform

@@ -123,6 +123,24 @@ protected:
         doc.setCurrentPathStyle(current);
     }
 
+    // librsvg renders the saved document without a word.
+    static void expectRendered(const Document& doc) {
+        if (std::system("command -v rsvg-convert > /dev/null 2>&1") != 0)
+            return;
+        ScratchFolder folder;
+        const auto file = folder.path() / "label.svg";
+        ASSERT_EQ(saveSvg(doc, file, testFonts()), "");
+        const auto png = folder.path() / "label.png";
+        const auto errors = folder.path() / "errors.txt";
+        const std::string command = "rsvg-convert -o '" + png.string() + "' '" + file.string() +
+                                    "' 2> '" + errors.string() + "'";
+        EXPECT_EQ(std::system(command.c_str()), 0);
+        EXPECT_GT(std::filesystem::file_size(png), 0u);
+        std::ifstream stream(errors);
+        std::string message((std::istreambuf_iterator<char>(stream)), {});
+        EXPECT_EQ(message, "");
+    }
+
     Document reopened(const std::string& svg) {
         SvgOpened opened = readSvg(svg, "saved.svg", measurer, testFonts());
         EXPECT_EQ(opened.error, "");
@@ -268,21 +286,47 @@ TEST_F(SvgRoundTripTest, EditsMadeElsewhereWinOverTheSavedValues) {
     EXPECT_TRUE(back.path(inLabel[1]).style.fill.color == cmyk(0, 0.18f, 0.1f, 0.01f));
 }
 
+// A label's parts not drawn yet (a frame of no point, an empty text, a
+// leader added last) are saved and come back, and another reader takes
+// the file.
+TEST_F(SvgRoundTripTest, EmptyArtComesBack) {
+    doc.setSegments(frame, {});
+    doc.setTextContents(text, "");
+    doc.newArt(ai::ArtType::Path, ai::PaintOrder::InsideOnTop, group);
+    const std::string svg = svgText(doc, testFonts());
+    Document back = reopened(svg);
+    EXPECT_EQ(dumpDocument(back, fontNamer()).dump(1), dumpDocument(doc, fontNamer()).dump(1));
+    expectSameDocument(doc, back);
+    EXPECT_EQ(svgText(back, testFonts()), svg);
+    expectRendered(doc);
+}
+
+// The same for art read in a user space of its own and emptied since: its
+// path data, in that space, holds nothing of its points.
+TEST(SvgEmptyArt, ComesBackInTheUserSpaceItWasReadIn) {
+    FakeMeasurer measurer;
+    SvgOpened opened = readSvg(page("<g transform='translate(5 5) scale(2)'><path d='M0 0 L10 "
+                                    "10'/><text x='1' y='2'>A</text></g>"),
+                               "lu.svg", measurer, testFonts());
+    ASSERT_TRUE(opened.document) << opened.error;
+    Document& doc = *opened.document;
+    const ArtId group = doc.children(doc.layerAt(0).group).at(0);
+    for (ArtId part : doc.children(group)) {
+        if (doc.art(part).type == ai::ArtType::Path)
+            doc.setSegments(part, {});
+        else
+            doc.setTextContents(part, "");
+    }
+    SvgOpened back = readSvg(svgText(doc, testFonts()), "saved.svg", measurer, testFonts());
+    ASSERT_TRUE(back.document) << back.error;
+    EXPECT_EQ(dumpDocument(*back.document, fontNamer()).dump(1),
+              dumpDocument(doc, fontNamer()).dump(1));
+}
+
 TEST_F(SvgRoundTripTest, LibrsvgRendersTheSavedFile) {
     if (std::system("command -v rsvg-convert > /dev/null 2>&1") != 0)
         GTEST_SKIP() << "rsvg-convert is not installed";
-    ScratchFolder folder;
-    const auto file = folder.path() / "label.svg";
-    ASSERT_EQ(saveSvg(doc, file, testFonts()), "");
-    const auto png = folder.path() / "label.png";
-    const auto errors = folder.path() / "errors.txt";
-    const std::string command = "rsvg-convert -o '" + png.string() + "' '" + file.string() +
-                                "' 2> '" + errors.string() + "'";
-    EXPECT_EQ(std::system(command.c_str()), 0);
-    EXPECT_GT(std::filesystem::file_size(png), 0u);
-    std::ifstream stream(errors);
-    std::string message((std::istreambuf_iterator<char>(stream)), {});
-    EXPECT_EQ(message, "");
+    expectRendered(doc);
 }
 
 } // namespace
