@@ -196,10 +196,12 @@ public:
         const std::size_t count = doc_.layerCount();
         std::vector<std::string> ids(count);
         std::vector<std::string_view> taken;
-        for (std::size_t i = 0; i < count; ++i)
+        // In the file's order: of layers read with one id, the first keeps it
+        // (a reader finds the current layer by its id), the others get new ones.
+        for (std::size_t i = count; i-- > 0;)
             if (const Art& g = doc_.art(doc_.layerAt(i).group); g.source)
                 for (const auto& [name, value] : g.source->attributes)
-                    if (name == "id")
+                    if (name == "id" && std::find(taken.begin(), taken.end(), value) == taken.end())
                         taken.push_back(ids[i] = value);
         for (std::size_t i = count, n = 1; i-- > 0;) {
             while (ids[i].empty()) {

@@ -1,10 +1,10 @@
 // Random gestures on the plug-in in the stand-in host: seeded, reproducible
 // scripts of what a user does (tools, hovers, presses and drags with
 // modifiers, waits, layers and locks, panel fields given garbage, buttons,
-// lists, menus and the panel's fly-out, dialogs, themes, undo, redo and
-// Escape, saves and reopens). Nothing may crash or trip a sanitizer, a saved
-// document reopens to the same dump, and a step undone and redone gives it
-// back.
+// lists, menus and the panel's fly-out, dialogs, themes, the host's
+// selection and Édition commands, undo, redo and Escape, saves and
+// reopens). Nothing may crash or trip a sanitizer, a saved document reopens
+// to the same dump, and a step undone and redone gives it back.
 //
 // OVRETTES_GESTURE_SEED (the first run's seed), OVRETTES_GESTURE_RUNS and
 // OVRETTES_GESTURE_STEPS make longer runs. The run under way is written to
@@ -108,7 +108,7 @@ public:
 
 private:
     std::vector<std::string> step() {
-        switch (below(19)) {
+        switch (below(20)) {
         case 0:
         case 1:
         case 2:
@@ -142,6 +142,9 @@ private:
             return {below(2) ? std::string("clavier ") + (below(2) ? "retour" : "echap")
                              : std::string("options-outil")};
         case 18:
+        case 19:
+            return {below(5) ? oneOf(kEdits)
+                             : std::string("fleche ") + oneOf(kArrows) + (below(2) ? " maj" : "")};
         default:
             return {below(4) ? "survoler " + extremePoint()
                              : std::string("theme ") + (below(2) ? "sombre" : "clair")};
@@ -149,6 +152,14 @@ private:
     }
 
     static constexpr const char* kHistory[] = {"annuler", "retablir", "echap"};
+    static constexpr const char* kEdits[] = {"tout-selectionner",
+                                             "deselectionner",
+                                             "supprimer",
+                                             "dupliquer",
+                                             "copier",
+                                             "couper",
+                                             "coller"};
+    static constexpr const char* kArrows[] = {"gauche", "droite", "haut", "bas"};
     static constexpr const char* kLayers[] = {"Calque 1", "Calque 2", "Légendes"};
     static constexpr const char* kLayerOperations[] = {"nouveau", "courant", "verrouiller",
                                                        "deverrouiller"};

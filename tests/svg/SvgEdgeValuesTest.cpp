@@ -251,5 +251,26 @@ TEST(SvgOwnPrefixes, OneAttributeUnderTwoPrefixesIsRefused) {
                                         "<path> is given twice"));
 }
 
+// Two layers of one id: a reader finds the current layer by its id, so the
+// saved file gives the second one an id of its own.
+TEST(SvgLayerIds, TheCurrentLayerOfTwoWithOneIdComesBack) {
+    testing::FakeMeasurer measurer;
+    SvgOpened opened = readSvg("<svg xmlns='http://www.w3.org/2000/svg' "
+                               "xmlns:inkscape='http://www.inkscape.org/namespaces/inkscape'>"
+                               "<g id='l' inkscape:groupmode='layer' inkscape:label='A'/>"
+                               "<g id='l' inkscape:groupmode='layer' inkscape:label='B'/></svg>",
+                               "ids.svg", measurer, testFonts());
+    ASSERT_TRUE(opened.document) << opened.error;
+    for (const char* current : {"A", "B"}) {
+        Document& doc = *opened.document;
+        for (std::size_t i = 0; i < doc.layerCount(); ++i)
+            if (doc.layerAt(i).title == current)
+                doc.setCurrentLayer(doc.layerAt(i).id);
+        SvgOpened back = readSvg(svgText(doc, testFonts()), "saved.svg", measurer, testFonts());
+        ASSERT_TRUE(back.document) << back.error;
+        EXPECT_EQ(back.document->layer(back.document->currentLayer()).title, current);
+    }
+}
+
 } // namespace
 } // namespace platform
