@@ -378,6 +378,7 @@ void DocumentPicture::paint(QPainter& painter, const Document& doc, const QRegio
         renderedView_ = toView_;
     }
     const QRect whole(0, 0, doc.view().width(), doc.view().height());
+    whole_ = whole;
     const double ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1;
     if (!backdrop_.image.isNull() && (backdrop_.view != toView_ || backdrop_.size != whole.size() ||
                                       backdrop_.ratio != ratio || backdrop_.ground != groundKey))
@@ -422,6 +423,24 @@ void DocumentPicture::paint(QPainter& painter, const Document& doc, const QRegio
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     for (std::size_t index : found)
         paintItem(painter, doc, order_[index]);
+    painter.restore();
+}
+
+void DocumentPicture::paintPage(QPainter& painter, const Document& doc, const FontCatalog& fonts,
+                                double scale) {
+    DocumentPicture picture(fonts);
+    picture.readAll(doc);
+    picture.list(doc);
+    const Page& page = doc.page();
+    picture.base_ = painter.worldTransform();
+    picture.toView_ = QTransform(scale, 0, 0, -scale, 0, page.height * scale);
+    picture.zoom_ = scale;
+    picture.whole_ = picture.toView_.mapRect(QRectF(0, 0, page.width, page.height)).toAlignedRect();
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    for (const Item& item : picture.order_)
+        picture.paintItem(painter, doc, item);
     painter.restore();
 }
 
@@ -477,9 +496,7 @@ void DocumentPicture::paintItem(QPainter& painter, const Document& doc, const It
 // The renderer's picture of the art over the part of the view it covers,
 // drawn once for a view and kept.
 void DocumentPicture::paintRendered(QPainter& painter, const Document& doc, const Item& item) {
-    const View& view = doc.view();
-    const QRect visible(0, 0, view.width(), view.height());
-    const QRect area = toView_.mapRect(toQRect(*item.box)).toAlignedRect() & visible;
+    const QRect area = toView_.mapRect(toQRect(*item.box)).toAlignedRect() & whole_;
     auto kept = rendered_.find(item.id);
     if (kept == rendered_.end() || !kept->second.area.contains(area)) {
         const Page& page = doc.page();

@@ -92,6 +92,12 @@ public:
     using Ground = std::function<void(QPainter&, const QRect&)>;
     void paint(QPainter& painter, const Document& doc, const QRegion& dirty, const Ground& ground,
                const std::vector<double>& groundKey);
+    // The whole page at `scale` device pixels a point, its top left corner
+    // at the painter's origin, with no ground: what an export shows. A
+    // picture of its own paints it, so that the document's changes stay for
+    // the canvas's picture to take.
+    static void paintPage(QPainter& painter, const Document& doc, const FontCatalog& fonts,
+                          double scale);
     // Whether a backdrop is kept, and how many art pieces it holds.
     bool hasBackdrop() const { return !backdrop_.image.isNull(); }
     std::size_t backdropCount() const { return backdrop_.ids.size(); }
@@ -176,6 +182,7 @@ private:
     QTransform base_;   // the painter's own, view pixels
     QTransform toView_; // document points to view pixels
     double zoom_ = 1;   // view pixels a point
+    QRect whole_;       // the view, view pixels
 };
 
 } // namespace platform

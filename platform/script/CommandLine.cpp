@@ -4,6 +4,7 @@
 #include "platform/document/Dump.h"
 #include "platform/host/Host.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "platform/qt/PageExport.h"
 #include "platform/script/ScriptPlayer.h"
 #include "platform/script/Tokenizer.h"
 #include "platform/svg/Svg.h"
@@ -12,6 +13,7 @@
 #include "ovrettes/Version.h"
 
 #include <cmath>
+#include <optional>
 #include <ostream>
 #include <stdexcept>
 
@@ -22,6 +24,7 @@ namespace {
 constexpr const char* kUsage =
     "usage: ovrettes jouer SCRIPT [--document FILE.svg] [--svg FILE.svg] [--json FILE.json]\n"
     "                             [--prefs FILE.json] [--polices DIR] [--module FILE.so]\n"
+    "                             [--png FILE.png [--resolution DPI]] [--pdf FILE.pdf]\n"
     "                             [--ecran WIDTHxHEIGHT]\n"
     "       ovrettes --version\n";
 
@@ -35,6 +38,11 @@ constexpr const char* kHelp =
     "  --document FILE.svg  open this drawing first (default: a new document)\n"
     "  --svg FILE.svg       write the document as SVG at the end\n"
     "  --json FILE.json     write the document's dump at the end\n"
+    "  --png FILE.png       write the page as a PNG image at the end, as the desktop\n"
+    "                       application paints it (white ground, no hover marks)\n"
+    "  --resolution DPI     the PNG's resolution, dots an inch from 10 to 2400 (default\n"
+    "                       72: a pixel a point)\n"
+    "  --pdf FILE.pdf       write the page as a one-page PDF at the end\n"
     "  --prefs FILE.json    the preference file (default:\n"
     "                       $XDG_CONFIG_HOME/ovrettes/preferences.json)\n"
     "  --polices DIR        the fonts are the font files in DIR\n"
@@ -56,6 +64,9 @@ struct PlayOptions {
     std::filesystem::path document;
     std::filesystem::path svg;
     std::filesystem::path json;
+    std::filesystem::path png;
+    std::filesystem::path pdf;
+    std::optional<double> resolution; // of the PNG
     std::filesystem::path prefs;
     std::filesystem::path fonts;
     std::filesystem::path module;
@@ -81,32 +92,54 @@ bool parseScreen(const std::string& text, ui::Size& size) {
     }
 }
 
+// A number of dots an inch within the PNG's range; false for anything else.
+bool parseResolution(const std::string& text, double& dpi) {
+    try {
+        std::size_t used = 0;
+        dpi = std::stod(text, &used);
+        return used == text.size() && dpi >= kMinResolution && dpi <= kMaxResolution;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 // The reason the words are not a command line; empty when they are one.
 std::string parse(const std::vector<std::string>& args, PlayOptions& o) {
     if (args.empty())
         return "no command";
     if (args[0] != "jouer")
         return "unknown command \"" + args[0] + "\"";
-    // --ecran is the one option that is not a path.
+    // --ecran and --resolution are the options that are not paths.
     std::vector<std::string> words;
     for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] != "--ecran") {
+        if (args[i] == "--ecran") {
+            if (i + 1 == args.size() || !parseScreen(args[i + 1], o.screen))
+                return "--ecran wants WIDTHxHEIGHT, two positive numbers";
+            ++i;
+        } else if (args[i] == "--resolution") {
+            double dpi = 0;
+            if (o.resolution)
+                return "--resolution is given twice";
+            if (i + 1 == args.size() || !parseResolution(args[i + 1], dpi))
+                return "--resolution wants a number of dots an inch from 10 to 2400";
+            o.resolution = dpi;
+            ++i;
+        } else {
             words.push_back(args[i]);
-            continue;
         }
-        if (i + 1 == args.size() || !parseScreen(args[i + 1], o.screen))
-            return "--ecran wants WIDTHxHEIGHT, two positive numbers";
-        ++i;
     }
     const PathOption options[] = {
         {"--document", &o.document}, {"--svg", &o.svg},       {"--json", &o.json},
-        {"--prefs", &o.prefs},       {"--polices", &o.fonts}, {"--module", &o.module},
+        {"--png", &o.png},           {"--pdf", &o.pdf},       {"--prefs", &o.prefs},
+        {"--polices", &o.fonts},     {"--module", &o.module},
     };
     if (std::string problem = parsePathOptions(words, 1, options, o.script, "script");
         !problem.empty())
         return problem;
     if (o.script.empty())
         return "no script";
+    if (o.resolution && o.png.empty())
+        return "--resolution is the PNG's: it needs --png";
     return {};
 }
 
@@ -134,6 +167,21 @@ bool writeOutputs(Host& host, const PlayOptions& o, std::ostream& err) {
             written = false;
         }
     }
+    if (o.png.empty() && o.pdf.empty())
+        return written;
+    const PaintingApplication painting;
+    const FontCatalog& fonts = host.text().fonts();
+    const std::string errors[] = {
+        o.png.empty()
+            ? std::string()
+            : exportPng(host.document(), fonts, o.png, o.resolution.value_or(kPointResolution)),
+        o.pdf.empty() ? std::string() : exportPdf(host.document(), fonts, o.pdf),
+    };
+    for (const std::string& error : errors)
+        if (!error.empty()) {
+            err << "ovrettes: " << error << "\n";
+            written = false;
+        }
     return written;
 }
 

@@ -41,7 +41,7 @@ check_help() {
         grep -qF -e "$word" <<< "$help" || fault "$program --help does not name $word"
     done
 }
-check_help ovrettes --document --svg --json --prefs --polices --module --ecran
+check_help ovrettes --document --svg --json --png --resolution --pdf --prefs --polices --module --ecran
 check_help ovrettes-atelier --prefs --polices --module
 
 [ -f "$prefix/share/doc/ovrettes/scripts.md" ] || fault "docs/scripts.md is not installed"

@@ -8,9 +8,13 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include <QImage>
+
+#include <cstdio>
 #include <cstdlib>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace script_test {
 namespace {
@@ -147,6 +151,18 @@ TEST_F(CommandLineTest, RefusesBadUsageAndSaysWhy) {
         {{"jouer", "S", "--ecran", "0x878"}, 2, "--ecran wants WIDTHxHEIGHT", true},
         {{"jouer", "S", "--ecran", "1440x878mm"}, 2, "--ecran wants WIDTHxHEIGHT", true},
         {{"jouer", "S", "--ecran", "infxnan"}, 2, "--ecran wants WIDTHxHEIGHT", true},
+        {{"jouer", "S", "--png"}, 2, "--png needs a value", true},
+        {{"jouer", "S", "--pdf", "a.pdf", "--pdf", "b.pdf"}, 2, "--pdf is given twice", true},
+        {{"jouer", "S", "--png", "a.png", "--resolution"}, 2, "--resolution wants", true},
+        {{"jouer", "S", "--png", "a.png", "--resolution", "9"}, 2, "from 10 to 2400", true},
+        {{"jouer", "S", "--png", "a.png", "--resolution", "2401"}, 2, "from 10 to 2400", true},
+        {{"jouer", "S", "--png", "a.png", "--resolution", "150dpi"}, 2, "from 10 to 2400", true},
+        {{"jouer", "S", "--png", "a.png", "--resolution", "nan"}, 2, "from 10 to 2400", true},
+        {{"jouer", "S", "--png", "a.png", "--resolution", "72", "--resolution", "72"},
+         2,
+         "--resolution is given twice",
+         true},
+        {{"jouer", "S", "--resolution", "150"}, 2, "it needs --png", true},
         {{"jouer", missing}, 2, "cannot read", false},
         {{"jouer", "S", "--module", "/nonexistent/Ovrettes.so", "--prefs", "P"},
          1,
@@ -188,6 +204,106 @@ TEST_F(CommandLineTest, AFontFolderWithoutFontsIsRefused) {
     }
 }
 
+// A landscape page of 200 x 100 points: a red square at 20 to 60 points from
+// the left and the top, a text in DejaVu Sans below it.
+constexpr const char* kPage =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" width="200pt" height="100pt" viewBox="0 0 200 100">
+  <rect x="20" y="20" width="40" height="40" fill="#ff0000"/>
+  <text x="100" y="80" font-family="DejaVu Sans" font-size="20" fill="#000000">Ovrette</text>
+</svg>
+)";
+
+// What a program prints on its standard output.
+std::string outputOf(const std::string& command) {
+    std::string text;
+    if (FILE* pipe = ::popen(command.c_str(), "r")) {
+        char buffer[4096];
+        for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+            text.append(buffer, n);
+        ::pclose(pipe);
+    }
+    return text;
+}
+
+// The page, as the desktop paints it, at the end of the script.
+TEST_F(CommandLineTest, ThePngOptionWritesThePageAtTheResolutionAsked) {
+    const auto script = folder.write("s.ovr", "");
+    const auto document = folder.write("page.svg", kPage);
+    struct Case {
+        const char* resolution; // none: the default
+        QSize size;
+    };
+    const Case cases[] = {{nullptr, {200, 100}}, {"144", {400, 200}}, {"36", {100, 50}}};
+    for (const Case& c : cases) {
+        const auto png = folder / "page.png";
+        std::vector<std::string> args = {"jouer",      script.string(),
+                                         "--document", document.string(),
+                                         "--polices",  OVRETTES_TEST_FONTS,
+                                         "--png",      png.string(),
+                                         "--prefs",    "P"};
+        if (c.resolution)
+            args.insert(args.end(), {"--resolution", c.resolution});
+        ASSERT_EQ(run(args), 0) << err.str();
+        const QImage image(QString::fromStdString(png.string()));
+        ASSERT_EQ(image.size(), c.size) << c.resolution;
+        const double scale = c.size.width() / 200.0;
+        EXPECT_EQ(image.pixelColor(QPoint(40, 40) * scale), QColor(Qt::red)) << c.resolution;
+        EXPECT_EQ(image.pixelColor(QPoint(80, 40) * scale), QColor(Qt::white)) << c.resolution;
+        EXPECT_NEAR(image.dotsPerMeterX() * 0.0254, 72 * scale, 0.5) << c.resolution;
+        // Some of the text's pixels are dark.
+        int dark = 0;
+        for (int x = 100 * scale; x < 190 * scale; ++x)
+            dark += qGray(image.pixel(x, 75 * scale)) < 100;
+        EXPECT_GT(dark, 0) << c.resolution;
+    }
+}
+
+TEST_F(CommandLineTest, ThePdfOptionWritesOnePageOfThePagesSizeWithTheDocumentsFonts) {
+    const auto script = folder.write("s.ovr", "");
+    const auto document = folder.write("page.svg", kPage);
+    const auto pdf = folder / "page.pdf";
+    ASSERT_EQ(run({"jouer", script.string(), "--document", document.string(), "--polices",
+                   OVRETTES_TEST_FONTS, "--pdf", pdf.string(), "--prefs", "P"}),
+              0)
+        << err.str();
+    const std::string info = outputOf("pdfinfo " + pdf.string());
+    EXPECT_THAT(info, ::testing::ContainsRegex("Pages: +1\n"));
+    EXPECT_THAT(info, ::testing::ContainsRegex("Page size: +200 x 100 pts"));
+    EXPECT_THAT(outputOf("pdffonts " + pdf.string()),
+                ::testing::ContainsRegex("DejaVuSans +CID TrueType +Identity-H +yes"));
+}
+
+// Whatever else was written, a failed export exits 1, says why and leaves
+// no file, not even a temporary one.
+TEST_F(CommandLineTest, AnExportThatCannotBeWrittenSaysSoAndLeavesNoFile) {
+    const auto script = folder.write("s.ovr", "");
+    const std::filesystem::path locked = folder / "verrouille";
+    std::filesystem::create_directories(locked);
+    std::filesystem::permissions(locked, std::filesystem::perms::owner_read |
+                                             std::filesystem::perms::owner_exec);
+    // Root writes into a folder without write permission: a path under a
+    // regular file fails for everyone.
+    std::vector<std::filesystem::path> folders = {folder / "s.ovr"};
+    if (::geteuid() != 0)
+        folders.push_back(locked);
+    for (const std::filesystem::path& into : folders)
+        for (const char* option : {"--png", "--pdf"}) {
+            const auto file = into / (std::string("page") + (option[3] == 'n' ? ".png" : ".pdf"));
+            const auto json = folder / "dump.json";
+            EXPECT_EQ(run({"jouer", script.string(), option, file.string(), "--json", json.string(),
+                           "--prefs", "P"}),
+                      1);
+            EXPECT_THAT(err.str(),
+                        HasSubstr("ovrettes: " + file.string() + ": cannot be exported: "));
+            EXPECT_TRUE(std::filesystem::exists(json)) << option;
+            std::filesystem::remove(json);
+            for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.path()))
+                EXPECT_EQ(entry.path().filename().string().rfind("page", 0), std::string::npos)
+                    << entry.path();
+        }
+    std::filesystem::permissions(locked, std::filesystem::perms::owner_all);
+}
+
 // The installed program itself.
 class ProgramTest : public ::testing::Test {
 protected:
@@ -217,6 +333,24 @@ TEST_F(ProgramTest, WithoutArgumentsPrintsTheUsage) {
     EXPECT_EQ(r.status, 2);
     EXPECT_THAT(r.err, HasSubstr("usage: ovrettes jouer SCRIPT"));
     EXPECT_EQ(r.out, "");
+}
+
+// No display is needed: Qt paints offscreen, whatever platform the
+// environment names.
+TEST_F(ProgramTest, ExportsWithoutADisplay) {
+    const auto script = folder.write("s.ovr", "");
+    ::unsetenv("DISPLAY");
+    ::unsetenv("WAYLAND_DISPLAY");
+    ::setenv("QT_QPA_PLATFORM", "xcb", 1);
+    const auto png = folder / "page.png";
+    const auto pdf = folder / "page.pdf";
+    const Result r =
+        run("jouer " + script.string() + " --png " + png.string() + " --pdf " + pdf.string() +
+            " --prefs " + (folder / "p.json").string() + " --polices " + OVRETTES_TEST_FONTS);
+    ::unsetenv("QT_QPA_PLATFORM");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(QImage(QString::fromStdString(png.string())).size(), QSize(595, 842));
+    EXPECT_THAT(readFile(pdf), ::testing::StartsWith("%PDF-"));
 }
 
 TEST_F(ProgramTest, AModuleThatDoesNotLoadExitsOne) {
