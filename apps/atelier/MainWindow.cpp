@@ -2,11 +2,13 @@
 #include "platform/core/NumberText.h"
 
 #include "apps/atelier/Atelier.h"
+#include "apps/atelier/ExportDialog.h"
 #include "apps/atelier/LayersPanel.h"
 #include "apps/atelier/SvgNotesFrench.h"
 #include "host/Messages.h"
 #include "platform/core/Journal.h"
 #include "platform/qt/DocumentCanvas.h"
+#include "platform/qt/PageExport.h"
 #include "platform/qt/PanelWindow.h"
 #include "platform/qt/SoundPlayer.h"
 #include "platform/qt/ToolkitWidgets.h"
@@ -14,6 +16,7 @@
 #include "platform/shell/Panels.h"
 #include "platform/shell/Theme.h"
 #include "platform/shell/Tools.h"
+#include "platform/text/TextServices.h"
 
 #include <QActionGroup>
 #include <QApplication>
@@ -286,6 +289,9 @@ void MainWindow::buildMenus() {
     file->addAction(tr("&Enregistrer"), QKeySequence::Save, this, [this] { save(); });
     file->addAction(tr("Enregistrer &sous…"), QKeySequence::SaveAs, this, [this] { saveAs(); });
     file->addSeparator();
+    file->addAction(tr("Exporter en &PNG…"), this, [this] { exportPngAs(); });
+    file->addAction(tr("Exporter en P&DF…"), this, [this] { exportPdfAs(); });
+    file->addSeparator();
     file->addAction(tr("&Quitter"), QKeySequence::Quit, this, [this] { close(); });
 
     QMenu* edit = menuBar()->addMenu(tr("É&dition"));
@@ -557,6 +563,63 @@ bool MainWindow::saveAs() {
     if (!path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive))
         path += QLatin1String(".svg");
     return saveFile(path);
+}
+
+bool MainWindow::exported(const std::string& error) {
+    if (error.empty())
+        return true;
+    showMessage(QMessageBox::Warning,
+                tr("La page n'a pas été exportée ; aucun fichier n'a été écrit ni "
+                   "remplacé.\n\n%1")
+                    .arg(QString::fromStdString(error)));
+    return false;
+}
+
+bool MainWindow::exportPng(const QString& path, double dpi) {
+    if (canvas().gestureUnderWay())
+        return false;
+    return exported(platform::exportPng(atelier_.host().document(), atelier_.host().text().fonts(),
+                                        path.toStdString(), dpi));
+}
+
+bool MainWindow::exportPdf(const QString& path) {
+    if (canvas().gestureUnderWay())
+        return false;
+    return exported(platform::exportPdf(atelier_.host().document(), atelier_.host().text().fonts(),
+                                        path.toStdString()));
+}
+
+// The file to export to, `suffix` added when the name lacks it; empty when
+// the user cancels. The document's name and folder are offered.
+QString MainWindow::askExportFile(const QString& title, const QString& filter,
+                                  const QString& suffix) {
+    const std::filesystem::path file =
+        atelier_.file().empty() ? std::filesystem::path(atelier_.name()) : atelier_.file();
+    QString path = QFileDialog::getSaveFileName(
+        this, title, QString::fromStdString(file.parent_path() / file.stem()) + suffix, filter);
+    if (!path.isEmpty() && !path.endsWith(suffix, Qt::CaseInsensitive))
+        path += suffix;
+    return path;
+}
+
+bool MainWindow::exportPngAs() {
+    if (toolkit_->modalRunning())
+        return false;
+    PngExportDialog dialog(atelier_.host().document(), pngResolution_, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    pngResolution_ = dialog.resolution();
+    const QString path =
+        askExportFile(tr("Exporter en PNG"), tr("Images PNG (*.png)"), QStringLiteral(".png"));
+    return !path.isEmpty() && exportPng(path, pngResolution_);
+}
+
+bool MainWindow::exportPdfAs() {
+    if (toolkit_->modalRunning())
+        return false;
+    const QString path =
+        askExportFile(tr("Exporter en PDF"), tr("Documents PDF (*.pdf)"), QStringLiteral(".pdf"));
+    return !path.isEmpty() && exportPdf(path);
 }
 
 void MainWindow::undo() {

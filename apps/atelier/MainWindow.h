@@ -55,6 +55,15 @@ public:
     bool saveFile(const QString& path);
     bool save();
     bool saveAs();
+    // The page as a PNG image at `dpi` or as a PDF file, as the canvas paints
+    // it without the host's overlay; each says why when it fails, and then
+    // leaves no file (nor changes an older one).
+    bool exportPng(const QString& path, double dpi);
+    bool exportPdf(const QString& path);
+    // Fichier ▸ Exporter en PNG… (the resolution, then the file) and
+    // Exporter en PDF… (the file).
+    bool exportPngAs();
+    bool exportPdfAs();
     void undo();
     void redo();
     // Chooses the host menu item with this text, as the user does.
@@ -99,6 +108,8 @@ private:
     QMessageBox::StandardButton askWhatToLose(const QStringList& lost);
     void journalLine(const std::string& line);
     void showMessage(QMessageBox::Icon icon, const QString& text);
+    QString askExportFile(const QString& title, const QString& filter, const QString& suffix);
+    bool exported(const std::string& error);
 
     Atelier& atelier_;
     std::unique_ptr<QtToolkit> toolkit_;
@@ -116,6 +127,7 @@ private:
     QAction* dark_ = nullptr;
     QStringList messages_;
     bool closing_ = false;
+    double pngResolution_ = 150; // the last one chosen
 };
 
 } // namespace platform

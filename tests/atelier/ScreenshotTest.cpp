@@ -6,7 +6,11 @@
 
 #include "AtelierFixture.h"
 
+#include "apps/atelier/ExportDialog.h"
+#include "apps/atelier/QtFrench.h"
+
 #include <QImage>
+#include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QTimer>
@@ -168,6 +172,31 @@ TEST(Screenshots, TheAboutBox) {
             EXPECT_TRUE(s.model().window("ABOdialogue").isVisible());
         },
         "atelier-a-propos.png");
+}
+
+// Fichier ▸ Exporter en PNG… over the labelled example drawing, 300 ppp
+// chosen, Qt's own buttons in French as the application shows them; the
+// dialog is cancelled.
+TEST(Screenshots, ThePngExportDialog) {
+    const platform::QtFrench french;
+    Session s(Plugin::Ovrettes);
+    s.window().move(0, 40);
+    ASSERT_TRUE(s.window().openFile(QStringLiteral(OVRETTES_SOURCE_DIR "/examples/pompe.svg")));
+    s.drawLabel(s.pixel({250, 710}), s.pixel({420, 760}));
+    bool shot = false;
+    QTimer::singleShot(0, &s.window(), [&] {
+        auto* dialog = qobject_cast<platform::PngExportDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        dialog->presets().back()->click();
+        EXPECT_EQ(dialog->sizeLabel()->text(), QStringLiteral("2480 × 3508 pixels"));
+        dialog->move(s.window().geometry().left() + 230, s.window().geometry().top() + 430);
+        QApplication::processEvents();
+        shot = desktop({&s.window(), dialog})
+                   .save(QString::fromStdString((pictureFolder() / "atelier-export.png").string()));
+        dialog->reject();
+    });
+    EXPECT_FALSE(s.window().exportPngAs());
+    EXPECT_TRUE(shot);
 }
 
 } // namespace

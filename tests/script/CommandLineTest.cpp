@@ -4,13 +4,13 @@
 #include "platform/script/CommandLine.h"
 #include "ScriptFixture.h"
 #include "ovrettes/Version.h"
+#include "tests/support/PdfInfo.h"
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
 #include <QImage>
 
-#include <cstdio>
 #include <cstdlib>
 
 #include <sys/wait.h>
@@ -213,18 +213,6 @@ constexpr const char* kPage =
 </svg>
 )";
 
-// What a program prints on its standard output.
-std::string outputOf(const std::string& command) {
-    std::string text;
-    if (FILE* pipe = ::popen(command.c_str(), "r")) {
-        char buffer[4096];
-        for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-            text.append(buffer, n);
-        ::pclose(pipe);
-    }
-    return text;
-}
-
 // The page, as the desktop paints it, at the end of the script.
 TEST_F(CommandLineTest, ThePngOptionWritesThePageAtTheResolutionAsked) {
     const auto script = folder.write("s.ovr", "");
@@ -266,11 +254,12 @@ TEST_F(CommandLineTest, ThePdfOptionWritesOnePageOfThePagesSizeWithTheDocumentsF
                    OVRETTES_TEST_FONTS, "--pdf", pdf.string(), "--prefs", "P"}),
               0)
         << err.str();
-    const std::string info = outputOf("pdfinfo " + pdf.string());
-    EXPECT_THAT(info, ::testing::ContainsRegex("Pages: +1\n"));
-    EXPECT_THAT(info, ::testing::ContainsRegex("Page size: +200 x 100 pts"));
-    EXPECT_THAT(outputOf("pdffonts " + pdf.string()),
-                ::testing::ContainsRegex("DejaVuSans +CID TrueType +Identity-H +yes"));
+    const std::optional<pdf_info::Info> info = pdf_info::read(pdf);
+    ASSERT_TRUE(info) << "pdfinfo does not open " << pdf;
+    EXPECT_EQ(info->pages, 1);
+    EXPECT_EQ(info->width, 200);
+    EXPECT_EQ(info->height, 100);
+    EXPECT_THAT(info->fonts, ::testing::ContainsRegex("DejaVuSans +CID TrueType +Identity-H +yes"));
 }
 
 // Whatever else was written, a failed export exits 1, says why and leaves
