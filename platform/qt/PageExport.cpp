@@ -24,7 +24,7 @@ namespace {
 
 // The page's length at `dpi`, in whole pixels (may be huge or not a number).
 double pixels(double points, double dpi) {
-    return std::max(1.0, std::round(points * dpi / 72));
+    return std::max(1.0, std::round(points * dpi / kPointResolution));
 }
 
 std::string written(const std::filesystem::path& file, const QByteArray& bytes) {
@@ -42,6 +42,10 @@ QSize pngSize(const Document& doc, double dpi) {
     return {static_cast<int>(w), static_cast<int>(h)};
 }
 
+namespace {
+
+// The page at `dpi`; a null image when it would be larger than kMaxPixels
+// or memory is short.
 QImage pageImage(const Document& doc, const FontCatalog& fonts, double dpi) {
     const QSize size = pngSize(doc, dpi);
     if (size.isEmpty())
@@ -52,13 +56,15 @@ QImage pageImage(const Document& doc, const FontCatalog& fonts, double dpi) {
     image.fill(Qt::white);
     {
         QPainter painter(&image);
-        DocumentPicture::paintPage(painter, doc, fonts, dpi / 72);
+        DocumentPicture::paintPage(painter, doc, fonts, dpi / kPointResolution);
     }
     // Set once painted: the canvas's text sizes do not depend on it.
     image.setDotsPerMeterX(qRound(dpi / 0.0254));
     image.setDotsPerMeterY(qRound(dpi / 0.0254));
     return image;
 }
+
+} // namespace
 
 std::string exportPng(const Document& doc, const FontCatalog& fonts,
                       const std::filesystem::path& file, double dpi) {
@@ -92,7 +98,7 @@ std::string exportPdf(const Document& doc, const FontCatalog& fonts,
         QPainter painter;
         if (!painter.begin(&pdf))
             return file.string() + ": cannot be exported: the PDF could not be made";
-        DocumentPicture::paintPage(painter, doc, fonts, kPdfResolution / 72);
+        DocumentPicture::paintPage(painter, doc, fonts, kPdfResolution / kPointResolution);
     }
     return written(file, bytes);
 }

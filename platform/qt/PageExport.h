@@ -19,7 +19,6 @@
 #include <string>
 
 class QGuiApplication;
-class QImage;
 
 namespace platform {
 
@@ -37,10 +36,6 @@ inline constexpr double kMaxPixels = 268435456;
 // The PNG's size in pixels at `dpi`: the page's points at 72 an inch, each
 // side rounded, at least one pixel.
 QSize pngSize(const Document& doc, double dpi);
-
-// The page at `dpi`; a null image when it would be larger than kMaxPixels
-// or memory is short.
-QImage pageImage(const Document& doc, const FontCatalog& fonts, double dpi);
 
 // Each returns an empty string when written, else the reason.
 std::string exportPng(const Document& doc, const FontCatalog& fonts,
