@@ -16,6 +16,7 @@
 #include <QPdfWriter>
 
 #include <algorithm>
+#include <clocale>
 #include <cmath>
 
 namespace platform {
@@ -104,10 +105,19 @@ std::string exportPdf(const Document& doc, const FontCatalog& fonts,
 }
 
 PaintingApplication::PaintingApplication() {
-    if (!QGuiApplication::instance())
-        application_ = std::make_unique<QGuiApplication>(argc_, argv_);
+    if (QGuiApplication::instance())
+        return;
+    // Qt takes the environment's locale for the C library too: the program's
+    // own number formatting is given back its locale afterwards.
+    locale_ = std::setlocale(LC_ALL, nullptr);
+    application_ = std::make_unique<QGuiApplication>(argc_, argv_);
 }
 
-PaintingApplication::~PaintingApplication() = default;
+PaintingApplication::~PaintingApplication() {
+    if (!application_)
+        return;
+    application_.reset();
+    std::setlocale(LC_ALL, locale_.c_str());
+}
 
 } // namespace platform

@@ -59,6 +59,7 @@ private:
     char platform_[10] = "offscreen";
     char* argv_[4] = {name_, option_, platform_, nullptr};
     int argc_ = 3;
+    std::string locale_; // the C library's, before Qt set its own
     std::unique_ptr<QGuiApplication> application_;
 };
 

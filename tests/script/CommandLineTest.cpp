@@ -11,6 +11,7 @@
 
 #include <QImage>
 
+#include <clocale>
 #include <cstdlib>
 
 #include <sys/wait.h>
@@ -244,6 +245,19 @@ TEST_F(CommandLineTest, ThePngOptionWritesThePageAtTheResolutionAsked) {
             dark += qGray(image.pixel(x, 75 * scale)) < 100;
         EXPECT_GT(dark, 0) << c.resolution;
     }
+}
+
+// Qt sets the C library's locale from the environment; the program's own
+// number formatting stays as it was.
+TEST_F(CommandLineTest, AnExportLeavesTheProgramsLocale) {
+    const auto script = folder.write("s.ovr", "");
+    const std::string before = std::setlocale(LC_ALL, nullptr);
+    ::setenv("LC_ALL", "C.UTF-8", 1);
+    EXPECT_EQ(
+        run({"jouer", script.string(), "--png", (folder / "page.png").string(), "--prefs", "P"}), 0)
+        << err.str();
+    ::unsetenv("LC_ALL");
+    EXPECT_EQ(std::setlocale(LC_ALL, nullptr), before);
 }
 
 TEST_F(CommandLineTest, ThePdfOptionWritesOnePageOfThePagesSizeWithTheDocumentsFonts) {
