@@ -5,6 +5,7 @@
 #include "AtelierFixture.h"
 
 #include "apps/atelier/ExportDialog.h"
+#include "platform/edit/Editing.h"
 #include "tests/support/PdfInfo.h"
 
 #include <QFileDialog>
@@ -91,6 +92,21 @@ TEST_F(ExportTest, ThePngAt72DpiIsTheCanvasPictureOfThePage) {
     const QRect label =
         QRect(s.pixel({330, 40}) - QPoint(20, 20), QSize(1, 1)).adjusted(-25, -25, 25, 25);
     EXPECT_GT(differing(png.copy(label), white.copy(label), 16), 50);
+}
+
+// What the host draws over the page (the selection's bounds, the plug-in's
+// hover marks) is left out.
+TEST_F(ExportTest, TheHostsOverlayIsLeftOut) {
+    const QImage plain = canvasPage();
+    EXPECT_TRUE(s.host().editing().selectAll());
+    s.window().afterAction();
+    ASSERT_TRUE(s.window().selectTool(kOvrettesTool));
+    QTest::mouseMove(&s.canvas(), s.pixel({250, 120})); // the label's tip
+    QApplication::processEvents();
+    ASSERT_GT(differing(canvasPage(), plain, 16), 0) << "nothing drawn over the page";
+    const QString file = QString::fromStdString((s.folder() / "page.png").string());
+    ASSERT_TRUE(s.window().exportPng(file, 72));
+    EXPECT_EQ(differing(QImage(file).convertToFormat(QImage::Format_ARGB32), plain, 0), 0);
 }
 
 TEST_F(ExportTest, TheResolutionScalesTheImage) {
