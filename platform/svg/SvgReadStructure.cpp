@@ -1,5 +1,8 @@
 #include "platform/svg/SvgReader.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace platform::svg {
 
 // --- The page.
@@ -7,27 +10,39 @@ namespace platform::svg {
 void Reader::mapRoot(pugi::xml_node root) {
     const std::string widthText = value(root, "width"), heightText = value(root, "height");
     std::vector<double> box = parseNumbers(value(root, "viewBox"));
-    const bool hasBox = box.size() == 4 && box[2] > 0 && box[3] > 0;
-    // A missing, zero, negative or NaN length counts as none (0).
+    bool hasBox = box.size() == 4 && box[2] > 0 && box[3] > 0 &&
+                  std::all_of(box.begin(), box.end(), [](double v) { return std::isfinite(v); });
+    // A missing, zero, negative, infinite or NaN length counts as none (0).
     const auto positive = [](std::optional<double> length) {
-        return length && *length > 0 ? *length : 0.0;
+        return length && *length > 0 && std::isfinite(*length) ? *length : 0.0;
     };
     const double width = positive(parseLength(widthText));
     const double height = positive(parseLength(heightText));
-    double sx = 1, sy = 1, x0 = 0, y0 = 0;
-    if (hasBox) {
-        x0 = box[0];
-        y0 = box[1];
-        if (width > 0 && height > 0) {
-            sx = width / box[2];
-            sy = height / box[3];
+    // True when the page's user space maps into finite numbers.
+    const auto place = [&](bool withBox) {
+        double sx = 1, sy = 1, x0 = 0, y0 = 0;
+        if (withBox) {
+            x0 = box[0];
+            y0 = box[1];
+            if (width > 0 && height > 0) {
+                sx = width / box[2];
+                sy = height / box[3];
+            }
         }
+        pageHeight_ = height > 0 ? height : withBox ? box[3] : kArtboardHeight;
+        viewport_ =
+            withBox ? Vec2{box[2], box[3]} : Vec2{width > 0 ? width : kArtboardWidth, pageHeight_};
+        root_ = Matrix{1, 0, 0, -1, 0, pageHeight_} * Matrix{sx, 0, 0, sy, 0, 0} *
+                Matrix{1, 0, 0, 1, -x0, -y0};
+        const Matrix& m = root_;
+        return std::isfinite(m.a) && std::isfinite(m.b) && std::isfinite(m.c) &&
+               std::isfinite(m.d) && std::isfinite(m.e) && std::isfinite(m.f);
+    };
+    // A view box that maps beyond the doubles counts as none.
+    if (!place(hasBox)) {
+        hasBox = false;
+        place(false);
     }
-    pageHeight_ = height > 0 ? height : hasBox ? box[3] : kArtboardHeight;
-    viewport_ =
-        hasBox ? Vec2{box[2], box[3]} : Vec2{width > 0 ? width : kArtboardWidth, pageHeight_};
-    root_ = Matrix{1, 0, 0, -1, 0, pageHeight_} * Matrix{sx, 0, 0, sy, 0, 0} *
-            Matrix{1, 0, 0, 1, -x0, -y0};
 
     Page page;
     page.width = width > 0 ? width : hasBox ? box[2] : kArtboardWidth;

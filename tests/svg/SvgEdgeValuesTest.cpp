@@ -272,5 +272,35 @@ TEST(SvgLayerIds, TheCurrentLayerOfTwoWithOneIdComesBack) {
     }
 }
 
+class SvgPageBeyondTheDoubles : public ::testing::TestWithParam<const char*> {};
+
+// A root whose view box or size maps the page beyond the doubles is read as
+// if it had no view box: the page and the art placed on it stay finite, and
+// the saved file (no "nan" in its transforms) reads back alike.
+TEST_P(SvgPageBeyondTheDoubles, IsReadWithoutItsViewBox) {
+    testing::FakeMeasurer measurer;
+    const std::string file = std::string("<svg xmlns='http://www.w3.org/2000/svg' ") + GetParam() +
+                             "><g><path d='M0 0 L10 10'/></g></svg>";
+    SvgOpened opened = readSvg(file, "page.svg", measurer, testFonts());
+    ASSERT_TRUE(opened.document) << opened.error;
+    const Page& page = opened.document->page();
+    EXPECT_TRUE(std::isfinite(page.width) && std::isfinite(page.height));
+    for (double v : page.userSpace)
+        EXPECT_TRUE(std::isfinite(v));
+    expectFinite(*opened.document);
+    const std::string saved = svgText(*opened.document, testFonts());
+    EXPECT_THAT(saved, ::testing::Not(HasSubstr("nan")));
+    SvgOpened back = readSvg(saved, "saved.svg", measurer, testFonts());
+    ASSERT_TRUE(back.document) << back.error;
+    EXPECT_EQ(dumpDocument(*back.document).dump(1), dumpDocument(*opened.document).dump(1));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Svg, SvgPageBeyondTheDoubles,
+    ::testing::Values("width='200' height='100' viewBox='0 1e390 200 100'",
+                      "width='1e300' height='1e300' viewBox='0 0 1e-300 1e-300'",
+                      "width='100' height='100' viewBox='1e308 0 1e-10 1e-10'",
+                      "width='1e400' height='100'"));
+
 } // namespace
 } // namespace platform
