@@ -34,9 +34,7 @@ void Reader::mapRoot(pugi::xml_node root) {
             withBox ? Vec2{box[2], box[3]} : Vec2{width > 0 ? width : kArtboardWidth, pageHeight_};
         root_ = Matrix{1, 0, 0, -1, 0, pageHeight_} * Matrix{sx, 0, 0, sy, 0, 0} *
                 Matrix{1, 0, 0, 1, -x0, -y0};
-        const Matrix& m = root_;
-        return std::isfinite(m.a) && std::isfinite(m.b) && std::isfinite(m.c) &&
-               std::isfinite(m.d) && std::isfinite(m.e) && std::isfinite(m.f);
+        return finite(root_);
     };
     // A view box that maps beyond the doubles counts as none.
     if (!place(hasBox)) {
@@ -100,8 +98,7 @@ void Reader::layer(pugi::xml_node n, const Context& ctx) {
     inner.scope = &scope;
     inner.depth = ctx.depth + 1;
     inner.style = computeStyle(n, ctx.style, "g");
-    std::optional<Matrix> m = parseTransform(value(n, "transform"));
-    inner.ctm = ctx.ctm * m.value_or(Matrix{});
+    inner.ctm = within(n, ctx.ctm, Matrix{});
     inner.outer = ctx.ctm;
     inner.preserveSpace = ctx.preserveSpace;
     const ArtId group = doc_.layer(id).group;

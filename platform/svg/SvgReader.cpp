@@ -293,6 +293,17 @@ std::optional<double> Reader::length(pugi::xml_node n, const char* name, double 
     return parseLength(value(n, name), percent);
 }
 
+Matrix Reader::within(pugi::xml_node n, const Matrix& ctm, const Matrix& offset) {
+    const std::optional<Matrix> m = parseTransform(value(n, "transform"));
+    if (!m)
+        notes_.add("ignored transforms that do not parse");
+    const Matrix inside = ctm * (m.value_or(Matrix{}) * offset);
+    if (finite(inside))
+        return inside;
+    notes_.add("ignored transforms that place art beyond the range of numbers");
+    return ctm;
+}
+
 void Reader::index(pugi::xml_node n, const Scope& around, int depth) {
     if (depth > kMaxDepth)
         return;
@@ -367,22 +378,19 @@ void Reader::element(pugi::xml_node n, ArtId parent, const Context& ctx) {
                 inner.kept.push_back("patterns");
         }
     }
-    std::optional<Matrix> m = parseTransform(value(n, "transform"));
-    if (!m)
-        notes_.add("ignored transforms that do not parse");
-    Matrix local = m.value_or(Matrix{});
+    Matrix offset;
     if (name == "svg") {
-        local = local * Matrix{1,
-                               0,
-                               0,
-                               1,
-                               length(n, "x", viewport_.x).value_or(0),
-                               length(n, "y", viewport_.y).value_or(0)};
+        offset = Matrix{1,
+                        0,
+                        0,
+                        1,
+                        length(n, "x", viewport_.x).value_or(0),
+                        length(n, "y", viewport_.y).value_or(0)};
         if (!n.attribute("viewBox").empty() || !n.attribute("width").empty() ||
             !n.attribute("height").empty())
             inner.kept.push_back("nested viewports (<svg>)");
     }
-    inner.ctm = ctx.ctm * local;
+    inner.ctm = within(n, ctx.ctm, offset);
     const std::string space = value(n, "xml:space");
     inner.preserveSpace = space.empty() ? ctx.preserveSpace : space == "preserve";
     for (const std::string& what : inner.kept)

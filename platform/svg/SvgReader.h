@@ -114,6 +114,9 @@ private:
                                    std::string_view name) const;
     std::string_view local(pugi::xml_node n, const Scope& scope) const;
     std::optional<double> length(pugi::xml_node n, const char* name, double percent) const;
+    // The user space of `n`'s content within `ctm`: its transform, then
+    // `offset`; `ctm` itself when they would leave the doubles.
+    Matrix within(pugi::xml_node n, const Matrix& ctm, const Matrix& offset);
     void index(pugi::xml_node n, const Scope& around, int depth);
     Style computeStyle(pugi::xml_node n, const Style& parent, std::string_view name) const;
     void element(pugi::xml_node n, ArtId parent, const Context& ctx);

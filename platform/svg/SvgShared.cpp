@@ -364,6 +364,11 @@ std::optional<Matrix> inverse(const Matrix& m) {
                   (m.b * m.e - m.a * m.f) / det};
 }
 
+bool finite(const Matrix& m) {
+    return std::isfinite(m.a) && std::isfinite(m.b) && std::isfinite(m.c) && std::isfinite(m.d) &&
+           std::isfinite(m.e) && std::isfinite(m.f);
+}
+
 bool nearlyEqual(const Matrix& a, const Matrix& b) {
     const double x[] = {a.a, a.b, a.c, a.d, a.e, a.f}, y[] = {b.a, b.b, b.c, b.d, b.e, b.f};
     double largest = 1;

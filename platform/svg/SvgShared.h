@@ -87,6 +87,8 @@ Vec2 apply(const Matrix& m, Vec2 p);
 double lengthScale(const Matrix& m);
 // The inverse; nullopt for a matrix that flattens the plane.
 std::optional<Matrix> inverse(const Matrix& m);
+// Every term a finite number.
+bool finite(const Matrix& m);
 // Equal but for rounding: each term within 1e-9 of the largest.
 bool nearlyEqual(const Matrix& a, const Matrix& b);
 std::array<double, 6> toArray(const Matrix& m);

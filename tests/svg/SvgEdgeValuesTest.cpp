@@ -275,12 +275,16 @@ TEST(SvgLayerIds, TheCurrentLayerOfTwoWithOneIdComesBack) {
 class SvgPageBeyondTheDoubles : public ::testing::TestWithParam<const char*> {};
 
 // A root whose view box or size maps the page beyond the doubles is read as
-// if it had no view box: the page and the art placed on it stay finite, and
+// if it had no view box, and a group's transform that would place its art
+// beyond them as none: the page and the art placed on it stay finite, and
 // the saved file (no "nan" in its transforms) reads back alike.
 TEST_P(SvgPageBeyondTheDoubles, IsReadWithoutItsViewBox) {
     testing::FakeMeasurer measurer;
     const std::string file = std::string("<svg xmlns='http://www.w3.org/2000/svg' ") + GetParam() +
-                             "><g><path d='M0 0 L10 10'/></g></svg>";
+                             "><g><path d='M0 0 L10 10'/></g><g transform='translate(-1e30810 "
+                             "10)'><path d='M0 0 L1 1'/><text>A</text></g><g "
+                             "transform='scale(1e200)'><g transform='scale(1e200)'><rect "
+                             "width='1' height='1'/></g></g></svg>";
     SvgOpened opened = readSvg(file, "page.svg", measurer, testFonts());
     ASSERT_TRUE(opened.document) << opened.error;
     const Page& page = opened.document->page();
