@@ -94,6 +94,15 @@ std::optional<ai::RealRect> controlBox(const PathData& path) {
     return box;
 }
 
+// `outer` applied after `inner`, both as (a, b, c, d, e, f).
+std::array<double, 6> compose(const std::array<double, 6>& outer,
+                              const std::array<double, 6>& inner) {
+    const auto& [a, b, c, d, e, f] = outer;
+    const auto& [p, q, r, s, t, u] = inner;
+    return {a * p + c * q, b * p + d * q,     a * r + c * s,
+            b * r + d * s, a * t + c * u + e, b * t + d * u + f};
+}
+
 } // namespace
 
 Document::Document(const TextMeasurer& measurer, std::uint32_t serial)
@@ -705,11 +714,13 @@ void Document::transform(ArtId id, const ai::RealMatrix& m, ai::Real lineScale, 
     // leave the single precision anywhere changes nothing.
     std::vector<ai::RealPoint> moved;
     std::vector<ai::Real> widths;
+    std::vector<std::optional<ai::RealRect>> boxes;
     const std::vector<ArtId> arts = subtree(id);
     auto move = [&](ai::RealPoint p) {
         std::optional<ai::RealPoint> q = apply(m, p);
         requireFinite(q.has_value());
         moved.push_back(*q);
+        return *q;
     };
     for (ArtId a : arts) {
         const Art& node = art(a);
@@ -727,12 +738,30 @@ void Document::transform(ArtId id, const ai::RealMatrix& m, ai::Real lineScale, 
             }
         } else if (node.type == ai::ArtType::Text && objects) {
             move(node.text.anchor);
+        } else if (node.type == ai::ArtType::Foreign && objects) {
+            std::optional<ai::RealRect> box;
+            if (const std::optional<ai::RealRect>& r = node.foreignBounds)
+                for (ai::RealPoint corner : {ai::RealPoint{r->left, r->top},
+                                             {r->right, r->top},
+                                             {r->left, r->bottom},
+                                             {r->right, r->bottom}}) {
+                    const ai::RealPoint p = move(corner);
+                    unite(box, {p.h, p.v, p.h, p.v});
+                }
+            boxes.push_back(box);
         }
     }
     auto nextPoint = moved.begin();
     auto nextWidth = widths.begin();
+    auto nextBox = boxes.begin();
+    const std::array<double, 6> by{m.a, m.b, m.c, m.d, m.tx, m.ty};
     for (ArtId a : arts) {
-        Art& node = change(a);
+        // Groups and foreign art hold nothing the transform changes but
+        // `moved`: they are still written as they were read.
+        const ai::ArtType type = art(a).type;
+        Art& node = type == ai::ArtType::Path || type == ai::ArtType::Text ? change(a) : edit(a);
+        if (objects && type != ai::ArtType::Layer)
+            node.moved = compose(by, node.moved);
         if (node.type == ai::ArtType::Path) {
             if (objects)
                 for (ai::PathSegment& s : node.path.segments) {
@@ -744,6 +773,9 @@ void Document::transform(ArtId id, const ai::RealMatrix& m, ai::Real lineScale, 
                 node.path.style.stroke.width = *nextWidth++;
         } else if (node.type == ai::ArtType::Text && objects) {
             node.text.anchor = *nextPoint++;
+        } else if (node.type == ai::ArtType::Foreign && objects) {
+            nextPoint += node.foreignBounds ? 4 : 0;
+            node.foreignBounds = *nextBox++;
         }
         reindex(a);
     }

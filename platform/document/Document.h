@@ -108,6 +108,9 @@ struct SourceElement {
     std::string lostWhenChanged;
     // It paints with a gradient or pattern, which a new style replaces.
     bool paintServer = false;
+    // The transform of the group the host put around it when it saved it
+    // elsewhere than it was read, or moved; written again while it is right.
+    std::string placement;
 };
 
 struct Art {
@@ -123,6 +126,10 @@ struct Art {
     // Set for art read from a file; `asRead` while nothing of it changed.
     std::shared_ptr<const SourceElement> source;
     bool asRead = false;
+    // What transforms did to art read from a file since, in document points
+    // (a, b, c, d, e, f): it is written in its user space moved by it, so
+    // that what the host does not hold (clones, gradients, clips) moves too.
+    std::array<double, 6> moved{1, 0, 0, 1, 0, 0};
 
     // Kept by the document. Children run front (first) to back (last).
     ArtId parent = ArtId::None;
@@ -289,8 +296,9 @@ public:
     void setTextAnchor(ArtId id, ai::RealPoint anchor);
 
     // Moves the geometry of the art and everything inside it (text: its
-    // anchor) when flags hold kTransformObjects; stroke widths are multiplied
-    // by lineScale when they hold kScaleLines.
+    // anchor; foreign art: its bounds, and `moved` of all art) when flags
+    // hold kTransformObjects; stroke widths are multiplied by lineScale when
+    // they hold kScaleLines. Groups and foreign art stay as read.
     void transform(ArtId id, const ai::RealMatrix& m, ai::Real lineScale, ai::int32 flags);
 
     // The hit test of ai::HitTestSuite over the whole document (scope None)

@@ -84,20 +84,36 @@ std::string Reader::exactString(const std::string& visible,
     return visible;
 }
 
-std::optional<std::vector<ai::PathSegment>> Reader::savedSegments(pugi::xml_node n,
-                                                                  const Scope& scope) const {
-    std::optional<std::string> text = ovr(n, scope, "segments");
-    if (!text)
+std::optional<std::vector<PathData>> Reader::savedSubpaths(pugi::xml_node n,
+                                                           const Scope& scope) const {
+    const std::optional<std::string> text = ovr(n, scope, "segments");
+    const std::optional<std::string> closed = ovr(n, scope, "closed");
+    if (!text || !closed)
         return std::nullopt;
-    std::optional<std::vector<ai::Real>> v = parseReals(*text);
-    if (!v || v->size() % 7 != 0 || v->size() / 7 > kMaxSegments)
-        return std::nullopt;
-    std::vector<ai::PathSegment> out;
-    for (std::size_t i = 0; i < v->size(); i += 7) {
-        const ai::Real* s = v->data() + i;
-        out.push_back({{s[0], s[1]}, {s[2], s[3]}, {s[4], s[5]}, s[6] != 0});
+    // Subpaths are parted by ';', their closed flags by spaces.
+    std::vector<PathData> out;
+    std::size_t from = 0, flag = 0;
+    for (;;) {
+        const std::size_t end = std::min(text->find(';', from), text->size());
+        std::optional<std::vector<ai::Real>> v =
+            parseReals(std::string_view(*text).substr(from, end - from));
+        if (!v || v->size() % 7 != 0 || v->size() / 7 > kMaxSegments)
+            return std::nullopt;
+        PathData& part = out.emplace_back();
+        for (std::size_t i = 0; i < v->size(); i += 7) {
+            const ai::Real* s = v->data() + i;
+            part.segments.push_back({{s[0], s[1]}, {s[2], s[3]}, {s[4], s[5]}, s[6] != 0});
+        }
+        const std::size_t flagEnd = std::min(closed->find(' ', flag), closed->size());
+        const std::string_view word = std::string_view(*closed).substr(flag, flagEnd - flag);
+        if (word != "true" && word != "false")
+            return std::nullopt;
+        part.closed = word == "true";
+        flag = flagEnd + 1;
+        if (end == text->size())
+            return flag > closed->size() ? std::optional(std::move(out)) : std::nullopt;
+        from = end + 1;
     }
-    return out;
 }
 
 // The saved font by its full name, while the text still asks for its face.
@@ -148,12 +164,14 @@ void Reader::savedText(pugi::xml_node n, const Scope& scope, const Context& ctx,
                        double size, const std::optional<Rgb>& fill, TextData& t) const {
     const std::string xText = value(n, "x"), yText = value(n, "y");
     const double scale = lengthScale(ctx.ctm);
-    const bool own = nearlyEqual(ctx.ctm, Matrix{1, 0, 0, -1, 0, pageHeight_});
+    const std::optional<Matrix> toLocal = inverse(ctx.ctm);
     if (std::optional<std::string> a = ovr(n, scope, "anchor"))
         if (std::optional<std::vector<ai::Real>> v = parseReals(*a);
-            own && v && v->size() == 2 && xText == number((*v)[0]) &&
-            yText == number(pageHeight_ - double((*v)[1])))
-            t.anchor = {(*v)[0], (*v)[1]};
+            toLocal && v && v->size() == 2) {
+            const Vec2 at = apply(*toLocal, {(*v)[0], (*v)[1]});
+            if (xText == number(at.x) && yText == number(at.y))
+                t.anchor = {(*v)[0], (*v)[1]};
+        }
     if (std::optional<std::string> c = ovr(n, scope, "contents"))
         t.contents = exactString(t.contents, c);
     if (std::optional<std::string> c = ovr(n, scope, "color"))

@@ -87,26 +87,23 @@ void Reader::shape(pugi::xml_node n, std::string_view name, ArtId parent, const 
         notes_.add("drew path data up to its first error");
 
     const double scale = lengthScale(ctx.ctm);
-    const bool own = nearlyEqual(ctx.ctm, Matrix{1, 0, 0, -1, 0, pageHeight_});
     ai::PathStyle style = pathStyle(n, scope, ctx.style, scale);
 
     // A saved path still drawn as it was saved, in the page's user space or
-    // in the one it was read in: its exact segments (also those of a path
+    // in the one it was read in: its exact subpaths (also those of a path
     // of no point, which its path data cannot hold).
-    if (std::optional<std::vector<ai::PathSegment>> exact = savedSegments(n, scope);
+    if (std::optional<std::vector<PathData>> exact = savedSubpaths(n, scope);
         exact && name == "path") {
-        const bool closed = ovr(n, scope, "closed") == "true";
         const std::string d = value(n, "d");
         const std::optional<Matrix> toLocal = inverse(ctx.ctm);
-        if ((own && pathData(*exact, closed, pageHeight_) == d) ||
-            (toLocal && pathData(*exact, closed, *toLocal) == d)) {
-            const ArtId id = makePath(parent, std::move(*exact), closed, style);
-            describe(id, n, scope, ctx.style, true);
-            keep(id, n, ctx, true);
+        const bool own = nearlyEqual(ctx.ctm, Matrix{1, 0, 0, -1, 0, pageHeight_});
+        if ((own && pathData(pointers(*exact), Matrix{1, 0, 0, -1, 0, pageHeight_}) == d) ||
+            (toLocal && pathData(pointers(*exact), *toLocal) == d)) {
+            made(n, parent, ctx, style, std::move(*exact));
             return;
         }
     }
-    std::vector<std::pair<std::vector<ai::PathSegment>, bool>> paths;
+    std::vector<PathData> paths;
     std::string unfit;
     for (const Subpath& s : subpaths) {
         std::optional<std::vector<ai::PathSegment>> segments = segmentsOf(s, ctx.ctm);
@@ -115,24 +112,30 @@ void Reader::shape(pugi::xml_node n, std::string_view name, ArtId parent, const 
         else if (segments->size() > kMaxSegments)
             unfit = "paths of more than " + std::to_string(kMaxSegments) + " points";
         else
-            paths.emplace_back(std::move(*segments), s.closed);
+            paths.push_back({std::move(*segments), s.closed, style});
     }
     if (!unfit.empty()) {
         foreign(n, parent, ctx, true, unfit);
         return;
     }
+    made(n, parent, ctx, style, std::move(paths));
+}
+
+// One path, or a compound path of several, front to back as the path data
+// gives them back to front.
+void Reader::made(pugi::xml_node n, ArtId parent, const Context& ctx, const ai::PathStyle& style,
+                  std::vector<PathData> paths) {
     if (paths.empty())
         return;
     ArtId id;
     if (paths.size() == 1) {
-        id = makePath(parent, std::move(paths[0].first), paths[0].second, style);
+        id = makePath(parent, std::move(paths[0].segments), paths[0].closed, style);
     } else {
         id = doc_.newArt(ai::ArtType::CompoundPath, ai::PaintOrder::InsideOnTop, parent);
-        // Subpaths front to back as the path data gives them back to front.
-        for (auto& [segments, closed] : paths)
-            makePath(id, std::move(segments), closed, style);
+        for (PathData& p : paths)
+            makePath(id, std::move(p.segments), p.closed, style);
     }
-    describe(id, n, scope, ctx.style, true);
+    describe(id, n, *ctx.scope, ctx.style, true);
     keep(id, n, ctx, true);
 }
 

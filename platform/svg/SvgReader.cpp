@@ -345,6 +345,10 @@ Style Reader::computeStyle(pugi::xml_node n, const Style& parent, std::string_vi
 void Reader::element(pugi::xml_node n, ArtId parent, const Context& ctx) {
     Scope scope(n, ctx.scope);
     const std::string_view name = local(n, scope);
+    if (name == "g" && ctx.depth < kMaxDepth && ovr(n, scope, "role") == kPlacement) {
+        placed(n, parent, ctx);
+        return;
+    }
     if (ctx.depth >= kMaxDepth || name.empty() || isNonRendering(name) || !isDrawable(name)) {
         Context here = ctx;
         here.scope = &scope;
@@ -404,6 +408,20 @@ void Reader::element(pugi::xml_node n, ArtId parent, const Context& ctx) {
         shape(n, name, parent, inner);
 }
 
+// The group the host put around art to place it: what it holds is read
+// where it stands, in the user space the group gives it.
+void Reader::placed(pugi::xml_node n, ArtId parent, const Context& ctx) {
+    Context inside = ctx;
+    inside.depth = ctx.depth + 1;
+    const std::string transform = value(n, "transform");
+    inside.ctm = ctx.ctm * parseTransform(transform).value_or(Matrix{});
+    for (pugi::xml_node c : n.children())
+        if (c.type() == pugi::node_element) {
+            placements_[c.internal_object()] = transform;
+            element(c, parent, inside);
+        }
+}
+
 void Reader::foreign(pugi::xml_node n, ArtId parent, const Context& ctx, bool draws,
                      const std::string& why) {
     const QName q = split(n.name());
@@ -434,6 +452,8 @@ std::shared_ptr<SourceElement> Reader::source(pugi::xml_node n, const Matrix& ou
         s->markup = markup(n);
     s->outer = toArray(outer);
     s->inside = toArray(inside);
+    if (auto it = placements_.find(n.internal_object()); it != placements_.end())
+        s->placement = it->second;
     return s;
 }
 

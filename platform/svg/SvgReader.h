@@ -120,6 +120,7 @@ private:
     void index(pugi::xml_node n, const Scope& around, int depth);
     Style computeStyle(pugi::xml_node n, const Style& parent, std::string_view name) const;
     void element(pugi::xml_node n, ArtId parent, const Context& ctx);
+    void placed(pugi::xml_node n, ArtId parent, const Context& ctx);
     // What the host keeps without editing it; `draws`: whether it shows
     // something on the page (a warning names it, or `why`).
     void foreign(pugi::xml_node n, ArtId parent, const Context& ctx, bool draws,
@@ -141,6 +142,8 @@ private:
     // --- Shapes, paths and paint (SvgReadShapes.cpp).
     void shape(pugi::xml_node n, std::string_view name, ArtId parent, const Context& ctx);
     std::vector<Subpath> outline(pugi::xml_node n, std::string_view name, bool* error) const;
+    void made(pugi::xml_node n, ArtId parent, const Context& ctx, const ai::PathStyle& style,
+              std::vector<PathData> paths);
     ArtId makePath(ArtId parent, std::vector<ai::PathSegment> segments, bool closed,
                    const ai::PathStyle& ps);
     std::optional<Rgb> paintColor(const Paint& paint, const Style& style);
@@ -164,8 +167,9 @@ private:
     void describe(ArtId id, pugi::xml_node n, const Scope& scope, const Style& style, bool leaf);
     static std::string exactString(const std::string& visible,
                                    const std::optional<std::string>& encoded);
-    std::optional<std::vector<ai::PathSegment>> savedSegments(pugi::xml_node n,
-                                                              const Scope& scope) const;
+    // The exact subpaths a saved path or compound path holds, in the file's
+    // order (their styles are not saved here).
+    std::optional<std::vector<PathData>> savedSubpaths(pugi::xml_node n, const Scope& scope) const;
     // A paint's saved colour and flag (`which`: "fill" or "stroke") where
     // the element still shows them.
     void savedPaint(pugi::xml_node n, const Scope& scope, const char* which,
@@ -186,6 +190,8 @@ private:
     StyleSheet sheet_;
     std::unordered_map<std::string, pugi::xml_node> ids_;
     std::unordered_map<std::string, LayerId> layerIds_;
+    // The transforms of the placing groups around the elements they hold.
+    std::unordered_map<const pugi::xml_node_struct*, std::string> placements_;
     Matrix root_;
     double pageHeight_ = kArtboardHeight;
     Vec2 viewport_{kArtboardWidth, kArtboardHeight};

@@ -339,6 +339,20 @@ std::string pathData(const std::vector<ai::PathSegment>& segments, bool closed,
     return d;
 }
 
+std::string pathData(const std::vector<const PathData*>& parts, const Matrix& toLocal) {
+    std::string d;
+    for (const PathData* p : parts)
+        d += (d.empty() ? "" : " ") + pathData(p->segments, p->closed, toLocal);
+    return d;
+}
+
+std::vector<const PathData*> pointers(const std::vector<PathData>& parts) {
+    std::vector<const PathData*> out;
+    for (const PathData& p : parts)
+        out.push_back(&p);
+    return out;
+}
+
 Matrix operator*(const Matrix& m, const Matrix& n) {
     return {m.a * n.a + m.c * n.b, m.b * n.a + m.d * n.b,       m.a * n.c + m.c * n.d,
             m.b * n.c + m.d * n.d, m.a * n.e + m.c * n.f + m.e, m.b * n.e + m.d * n.f + m.f};

@@ -24,6 +24,9 @@ inline constexpr std::string_view kXlinkNs = "http://www.w3.org/1999/xlink";
 // The role of the root's metadata element that holds the document's current
 // path style (files of earlier versions hold it in a child element so named).
 inline constexpr const char* kCurrentPathStyle = "current-path-style";
+// The role of the group the host puts around art to give it the user space
+// it was read in, moved as the document moved it: read as no group at all.
+inline constexpr const char* kPlacement = "placement";
 
 // A number SVG readers take: the shortest text of its single-precision value,
 // 0 for what is not finite.
@@ -71,6 +74,9 @@ struct Matrix;
 // The same in any user space: `toLocal` maps document points into it.
 std::string pathData(const std::vector<ai::PathSegment>& segments, bool closed,
                      const Matrix& toLocal);
+// Several subpaths as one path data, in their order.
+std::string pathData(const std::vector<const PathData*>& parts, const Matrix& toLocal);
+std::vector<const PathData*> pointers(const std::vector<PathData>& parts);
 
 // x' = a·x + c·y + e, y' = b·x + d·y + f.
 struct Matrix {

@@ -3,6 +3,7 @@
 #include "platform/svg/Gzip.h"
 #include "platform/svg/ScreenColor.h"
 #include "platform/svg/Svg.h"
+#include "platform/svg/SvgGeometry.h"
 #include "platform/svg/SvgShared.h"
 #include "platform/svg/SvgStyle.h"
 #include "platform/text/FontCatalog.h"
@@ -136,6 +137,53 @@ std::string keptStyle(std::string_view style, ai::ArtType type, bool styled, boo
     if (hidden)
         out += (out.empty() ? "" : ";") + std::string("display:none");
     return out;
+}
+
+// The user space art read from a file is written in, where its parent's
+// content is `place`. What the host does not draw itself (foreign art that
+// draws, gradients, clips, opacity…) keeps the one it was read in, moved as
+// the document moved it; so does art written back as it came (`verbatim`).
+// The rest is written where it stands.
+Matrix spaceOf(const Art& a, bool verbatim, const Matrix& place) {
+    const SourceElement& s = *a.source;
+    if (a.type == ai::ArtType::Foreign ? a.foreignBounds.has_value() : !s.drawnByHost)
+        return toMatrix(a.moved) * toMatrix(s.outer);
+    return verbatim ? toMatrix(s.outer) : place;
+}
+
+// The user space of its content, once it is written in `outer`: its own
+// transform kept.
+Matrix contentOf(const Art& a, const Matrix& outer) {
+    const SourceElement& s = *a.source;
+    const Matrix read = toMatrix(s.outer);
+    const std::optional<Matrix> back = inverse(read);
+    if (nearlyEqual(outer, read) || !back)
+        return toMatrix(s.inside);
+    return outer * *back * toMatrix(s.inside);
+}
+
+// The style with its lengths multiplied by `k`.
+ai::PathStyle scaled(ai::PathStyle style, double k) {
+    if (k == 1)
+        return style;
+    auto times = [k](ai::Real& x) { x = static_cast<ai::Real>(x * k); };
+    times(style.stroke.width);
+    for (ai::Real& dash : style.stroke.dash.array)
+        times(dash);
+    times(style.stroke.dash.offset);
+    return style;
+}
+
+// A path's style attributes stay as they came while its style is the one
+// read (they may paint with gradients the host does not hold), its lengths
+// multiplied by `scale` as the user space it is written in scales them.
+bool styleAsRead(const Document& doc, const Art& a, double scale) {
+    const ai::PathStyle read = scaled(a.source->pathStyle, scale);
+    if (a.type == ai::ArtType::Path)
+        return a.path.style == read;
+    if (a.type == ai::ArtType::CompoundPath)
+        return a.firstChild != ArtId::None && doc.path(a.firstChild).style == read;
+    return false;
 }
 
 class Writer {
@@ -368,15 +416,21 @@ private:
         const Art& a = doc_.art(id);
         const SourceElement* s = a.source.get();
         pugi::xml_node into = parent;
-        // Art read elsewhere than it now sits: a group gives it back the user
-        // space it was read in.
-        if (s && !nearlyEqual(toMatrix(s->outer), place))
+        const bool leaf = a.type != ai::ArtType::Group;
+        const bool asItCame = s && (a.type == ai::ArtType::Foreign || (leaf && unchanged(a)));
+        const Matrix outer = s ? spaceOf(a, asItCame, place) : place;
+        // Art read elsewhere than it now sits, or moved since: a group gives
+        // it the user space it is written in.
+        if (s && !nearlyEqual(outer, place))
             if (std::optional<Matrix> back = inverse(place)) {
                 into = parent.append_child("g");
-                set(into, "transform", transformText(*back * toMatrix(s->outer)));
+                set(into, "ovr:role", kPlacement);
+                const Matrix by = *back * outer;
+                const std::optional<Matrix> read = parseTransform(s->placement);
+                set(into, "transform",
+                    read && nearlyEqual(*read, by) ? s->placement : transformText(by));
             }
-        const bool leaf = a.type != ai::ArtType::Group;
-        if (s && (a.type == ai::ArtType::Foreign || (leaf && unchanged(a)))) {
+        if (asItCame) {
             verbatim(into, s->markup);
             return;
         }
@@ -387,7 +441,7 @@ private:
             node = into.append_child(s->name.c_str());
             for (const auto& [name, value] : s->attributes)
                 set(node, name.c_str(), value);
-            children(node, id, toMatrix(s->inside));
+            children(node, id, contentOf(a, outer));
             return;
         }
         if (s) {
@@ -395,7 +449,9 @@ private:
             // own user space, with the attributes the host does not use.
             const bool asGroup = s->name == "switch" || s->name == "a" || s->name == "svg";
             node = into.append_child(!leaf && asGroup ? s->name.c_str() : elementName(a.type));
-            const bool styled = !styleKept(a, *s);
+            const Matrix inside = contentOf(a, outer);
+            const bool styled =
+                !styleAsRead(doc_, a, lengthScale(inside) / lengthScale(toMatrix(s->inside)));
             std::string_view style;
             for (const auto& [name, value] : s->attributes) {
                 if (name == "style")
@@ -406,7 +462,6 @@ private:
             if (std::string kept = keptStyle(style, a.type, styled, hidden(a)); !kept.empty())
                 set(node, "style", kept);
             describe(node, a, false);
-            const Matrix inside = toMatrix(s->inside);
             content(node, id, a, inverse(inside).value_or(Matrix{}), inside, styled);
             return;
         }
@@ -467,16 +522,6 @@ private:
 
     static bool hidden(const Art& a) { return (a.userAttr & ai::kArtHidden) != 0; }
 
-    // A path's style attributes stay as they came while its style is the one
-    // read (they may paint with gradients the host does not hold).
-    bool styleKept(const Art& a, const SourceElement& s) const {
-        if (a.type == ai::ArtType::Path)
-            return a.path.style == s.pathStyle;
-        if (a.type == ai::ArtType::CompoundPath)
-            return a.firstChild != ArtId::None && doc_.path(a.firstChild).style == s.pathStyle;
-        return false;
-    }
-
     void describe(pugi::xml_node node, const Art& a, bool display) {
         setName(node, a.name);
         if (!a.tags.empty()) {
@@ -520,21 +565,25 @@ private:
     }
 
     // One path element; the subpaths in the order the file gives them, the
-    // backmost first.
+    // backmost first, with their exact segments parted by ';'.
     void compound(pugi::xml_node node, ArtId id, const Matrix& toLocal, double scale, bool styled) {
-        std::string d;
-        std::vector<ArtId> parts = doc_.children(id);
-        for (auto it = parts.rbegin(); it != parts.rend(); ++it) {
-            const PathData& p = doc_.path(*it);
-            d += (d.empty() ? "" : " ") + pathData(p.segments, p.closed, toLocal);
+        std::vector<const PathData*> parts;
+        for (ArtId a = doc_.art(id).lastChild; a != ArtId::None; a = doc_.art(a).prior)
+            parts.push_back(&doc_.path(a));
+        set(node, "d", pathData(parts, toLocal));
+        if (parts.empty())
+            return;
+        if (styled)
+            setPathStyle(node, parts.back()->style, scale);
+        else
+            setExactPaint(node, parts.back()->style);
+        std::string segments, closed;
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            segments += (i ? ";" : "") + segmentsText(parts[i]->segments);
+            closed += (i ? " " : "") + std::string(parts[i]->closed ? "true" : "false");
         }
-        set(node, "d", d);
-        if (!parts.empty()) {
-            if (styled)
-                setPathStyle(node, doc_.path(parts.front()).style, scale);
-            else
-                setExactPaint(node, doc_.path(parts.front()).style);
-        }
+        set(node, "ovr:segments", segments);
+        set(node, "ovr:closed", closed);
     }
 
     static std::string segmentsText(const std::vector<ai::PathSegment>& segments) {
@@ -609,7 +658,10 @@ std::vector<std::string> lostOnSave(const Document& doc) {
             continue;
         if (!s->lostWhenChanged.empty())
             lost.insert(s->lostWhenChanged);
-        if (s->paintServer && a.type == ai::ArtType::Path && !(a.path.style == s->pathStyle))
+        // What paints with a gradient keeps its user space, moved.
+        if (s->paintServer &&
+            (a.type == ai::ArtType::Path || a.type == ai::ArtType::CompoundPath) &&
+            !styleAsRead(doc, a, lengthScale(toMatrix(a.moved))))
             lost.insert("the gradient or pattern of a shape given another style");
     }
     return {lost.begin(), lost.end()};

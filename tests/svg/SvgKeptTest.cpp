@@ -3,6 +3,7 @@
 // does not use, the page is the file's, compound paths keep their holes.
 
 #include "platform/svg/Gzip.h"
+#include "tests/support/SvgRenders.h"
 #include "tests/svg/SvgTestSupport.h"
 
 #include <gmock/gmock.h>
@@ -130,12 +131,73 @@ TEST_F(SvgKeptTest, ChangedArtKeepsTheAttributesTheHostDoesNotUse) {
     EXPECT_THAT(svg, HasSubstr("id=\"r\" class=\"c\" opacity=\"0.5\""));
     EXPECT_THAT(svg, HasSubstr("mix-blend-mode:multiply"));
     EXPECT_THAT(svg, Not(HasSubstr("width=\"10\"")));
-    // Written in the group's user space, which still moves it by 10.
-    EXPECT_THAT(svg, HasSubstr("d=\"M 5 0 L 15 0 L 15 10 L 5 10 Z\""));
+    // Written in its own user space, moved as the document moved it, inside
+    // the group's, which still moves it by 10.
+    EXPECT_THAT(svg, HasSubstr("<g ovr:role=\"placement\" transform=\"matrix(1 0 0 1 5 0)\">"));
+    EXPECT_THAT(svg, HasSubstr("d=\"M 0 0 L 10 0 L 10 10 L 0 10 Z\""));
     const Document back = open(svg);
     const ArtId moved = back.children(art(back)[0])[0];
     EXPECT_EQ(back.bounds(moved), (ai::RealRect{15, 100, 25, 90}));
     EXPECT_EQ(back.art(moved).name, "boîte");
+}
+
+// A group holding a gradient-filled square (the gradient in user units) and
+// a clone of it; a circle beside it. The document moves the group, or the
+// clone alone: saved, the file draws as the drawing with that element
+// translated, and what did not move is written back as it came.
+TEST_F(SvgKeptTest, WhatTheDocumentMovesMovesWithWhatTheHostDoesNotHold) {
+    const std::string square = "<rect id='carré' x='10' y='10' width='30' height='30' "
+                               "fill='url(#dégradé)'/>";
+    const std::string clone = "<use xlink:href='#carré' x='0' y='45' opacity='0.5'/>";
+    const std::string circle = "<circle cx='80' cy='80' r='10' fill='green'/>";
+    const auto file = [&](const std::string& group, const std::string& use) {
+        return drawing("<g id='groupe'" + group +
+                           "><linearGradient id='dégradé' gradientUnits='userSpaceOnUse' "
+                           "x1='10' y1='0' x2='40' y2='0'><stop offset='0' stop-color='red'/>"
+                           "<stop offset='1' stop-color='blue'/></linearGradient>" +
+                           square + use + "</g>" + circle,
+                       "width='100' height='100' viewBox='0 0 100 100'");
+    };
+    const std::string translated = " transform='translate(30 20)'";
+    struct Case {
+        const char* what;
+        bool group; // else the clone
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"the group", true, file(translated, clone)},
+        {"the clone", false, file("", "<g" + translated + ">" + clone + "</g>")},
+    };
+    ScratchFolder folder;
+    const auto render = [&](const std::string& svg, const std::string& name) {
+        const std::filesystem::path path = folder.path() / (name + ".svg");
+        std::ofstream(path, std::ios::binary) << svg;
+        return svg_renders::render(path, folder.path() / (name + ".png"), 100);
+    };
+    const auto before = render(file("", clone), "before");
+    ASSERT_TRUE(before) << "rsvg-convert is needed";
+    for (const Case& c : cases) {
+        Document doc = open(file("", clone));
+        const ArtId group = art(doc)[1];
+        const ArtId use = doc.children(group)[0];
+        ASSERT_EQ(doc.art(use).foreignKind, "use");
+        // Document v is upwards: 20 down in the file.
+        doc.transform(c.group ? group : use, {1, 0, 0, 1, 30, -20}, 1, ai::kTransformObjects);
+        EXPECT_EQ(doc.bounds(use), (ai::RealRect{40, 25, 70, -5})) << c.what;
+
+        const std::string svg = saved(doc);
+        EXPECT_THAT(svg, HasSubstr("<circle cx=\"80\" cy=\"80\" r=\"10\" fill=\"green\"/>"));
+        const auto after = render(svg, "after");
+        const auto expected = render(c.expected, "expected");
+        ASSERT_TRUE(after && expected) << c.what;
+        EXPECT_LT(svg_renders::compare(*after, *expected).fraction(), 0.01) << c.what << svg;
+        EXPECT_GT(svg_renders::compare(*after, *before).fraction(), 0.2) << c.what;
+
+        // Opened again, it is the same document, and saves as it was saved.
+        const Document back = open(svg);
+        expectSameDocument(back, doc);
+        EXPECT_EQ(saved(back), svg) << c.what;
+    }
 }
 
 TEST_F(SvgKeptTest, TheFilesPageIsTheDocumentsArtboard) {
@@ -218,6 +280,30 @@ TEST_F(SvgKeptTest, ACompoundPathKeepsItsHole) {
     ASSERT_EQ(art(back).size(), 1u);
     EXPECT_EQ(back.art(art(back)[0]).type, ai::ArtType::CompoundPath);
     EXPECT_EQ(back.art(art(back)[0]).name, "rondelle");
+}
+
+// What re-deriving the segments from the path data would change: a corner
+// whose handles lie on one line (it would come back smooth), and a
+// coordinate that the page's flip rounds. Also in a group's user space.
+TEST_F(SvgKeptTest, ACompoundPathReadsBackExactly) {
+    for (const char* around : {"<g>", "<g transform='translate(3 4) scale(2)'>"}) {
+        Document doc = open(drawing(std::string(around) + kWasher + "</g>"));
+        const ArtId washer = doc.children(art(doc)[0])[0];
+        ASSERT_EQ(doc.art(washer).type, ai::ArtType::CompoundPath);
+        const ArtId inner = doc.children(washer)[0];
+        std::vector<ai::PathSegment> segments = doc.path(inner).segments;
+        ASSERT_FALSE(segments[0].corner);
+        segments[0].corner = true;
+        segments[1].p.v += 0.1f;
+        doc.setSegments(inner, segments);
+        doc.setClosed(inner, false);
+
+        const std::string svg = saved(doc);
+        const Document back = open(svg);
+        expectSameDocument(back, doc);
+        EXPECT_EQ(dumpDocument(back, fontNamer()), dumpDocument(doc, fontNamer())) << around;
+        EXPECT_EQ(saved(back), svg) << around;
+    }
 }
 
 TEST_F(SvgKeptTest, CompressedAndNamespaceLessFilesOpen) {

@@ -49,6 +49,9 @@ void expectSameArt(const Document& da, ArtId ia, const Document& db, ArtId ib,
         EXPECT_EQ(ta.para.startIndent, tb.para.startIndent) << here;
         EXPECT_EQ(ta.para.firstLineIndent, tb.para.firstLineIndent) << here;
         EXPECT_EQ(ta.para.justification, tb.para.justification) << here;
+    } else if (a.type == ai::ArtType::Foreign) {
+        EXPECT_EQ(a.foreignKind, b.foreignKind) << here;
+        EXPECT_EQ(a.foreignBounds, b.foreignBounds) << here << " " << a.foreignKind;
     }
     std::vector<ArtId> ca = da.children(ia), cb = db.children(ib);
     ASSERT_EQ(ca.size(), cb.size()) << here;
