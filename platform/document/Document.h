@@ -104,8 +104,11 @@ struct SourceElement {
     CharStyle charStyle;
     ParaStyle paraStyle;
     // What the host cannot keep when the art is changed and written from
-    // the document; empty when nothing.
-    std::string lostWhenChanged;
+    // the document, one line per kind.
+    std::vector<std::string> lostWhenChanged;
+    // The children of a shape as XML (titles, descriptions, comments…),
+    // written into it when it is written from the document.
+    std::string inner;
     // It paints with a gradient or pattern, which a new style replaces.
     bool paintServer = false;
     // The transform of the group the host put around it when it saved it
@@ -165,6 +168,9 @@ struct Page {
     std::shared_ptr<const SourceElement> root;
     std::vector<std::string> prologue;
     std::string namedView;
+    // The document type, comments and processing instructions before the
+    // root element, and after it.
+    std::vector<std::string> before, after;
 };
 
 // Everything a document holds; a copy is a snapshot of it.

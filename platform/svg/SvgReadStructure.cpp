@@ -66,6 +66,8 @@ void Reader::group(pugi::xml_node n, ArtId parent, const Context& ctx) {
         for (pugi::xml_node c : n.children())
             if (c.type() == pugi::node_element)
                 element(c, g, ctx);
+            else if (isMisc(c))
+                misc(c, g);
     }
     keep(g, n, ctx, false);
 }
@@ -75,6 +77,8 @@ void Reader::group(pugi::xml_node n, ArtId parent, const Context& ctx) {
 void Reader::chooseChild(pugi::xml_node n, ArtId parent, const Context& ctx) {
     bool chosen = false;
     for (pugi::xml_node c : n.children()) {
+        if (isMisc(c))
+            misc(c, parent);
         if (c.type() != pugi::node_element)
             continue;
         Scope s(c, ctx.scope);
@@ -105,6 +109,8 @@ void Reader::layer(pugi::xml_node n, const Context& ctx) {
     for (pugi::xml_node c : n.children())
         if (c.type() == pugi::node_element)
             element(c, group, inner);
+        else if (isMisc(c))
+            misc(c, group);
     doc_.setSource(group, source(n, ctx.ctm, inner.ctm, false));
 
     savedLayerColor(n, scope, id);

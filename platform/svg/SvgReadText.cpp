@@ -110,7 +110,7 @@ void Reader::text(pugi::xml_node n, ArtId parent, const Context& ctx) {
     if (std::abs(m.b) > tolerance || std::abs(m.c) > tolerance || std::abs(m.a + m.d) > tolerance ||
         !(m.a > 0))
         here.kept.push_back("the rotation, skew, stretch or mirroring of texts");
-    std::string lost;
+    std::vector<std::string> lost;
     // One part (Inkscape's line) shows as one string; several, or text on
     // a path, only as the file has them.
     int parts = 0;
@@ -123,8 +123,10 @@ void Reader::text(pugi::xml_node n, ArtId parent, const Context& ctx) {
                          : 1;
     if (parts >= 2) {
         here.kept.push_back("the parts of texts (<tspan>)");
-        lost = "the parts of a text (<tspan>)";
+        lost.push_back("the parts of a text (<tspan>)");
     }
+    if (n.find_node([](pugi::xml_node c) { return c.type() == pugi::node_comment; }))
+        lost.push_back("the comments inside a text");
     for (std::size_t i = ctx.kept.size(); i < here.kept.size(); ++i)
         notes_.add("kept as in the file, not editable: " + here.kept[i]);
 

@@ -237,12 +237,33 @@ void Reader::read(pugi::xml_node root, const Scope& scope) {
         }
         return false;
     };
+    // What comes before and after the root element: the document type,
+    // comments, processing instructions.
+    bool after = false;
+    for (pugi::xml_node n : root.parent().children()) {
+        if (n == root)
+            after = true;
+        else if (isMisc(n) || n.type() == pugi::node_doctype)
+            (after ? page_.after : page_.before).push_back(markup(n));
+    }
     const LayerId first = doc_.layerAt(0).id;
     bool layered = false;
     for (pugi::xml_node n : root.children())
         layered = layered || (n.type() == pugi::node_element && isLayer(n));
     ArtId loose = ArtId::None; // the layer of art outside layers, in paint order
+    ArtId last = ArtId::None;  // the layer read last
     for (pugi::xml_node n : root.children()) {
+        // A comment between layers stays with the art before it, at the
+        // front of its layer; before any layer, with what draws nothing.
+        if (isMisc(n)) {
+            const ArtId into = !layered               ? doc_.layer(first).group
+                               : loose != ArtId::None ? loose
+                                                      : last;
+            if (into == ArtId::None)
+                page_.prologue.push_back(markup(n));
+            else
+                misc(n, into);
+        }
         if (n.type() != pugi::node_element || aside(n))
             continue;
         if (!layered) {
@@ -250,6 +271,7 @@ void Reader::read(pugi::xml_node root, const Scope& scope) {
         } else if (isLayer(n)) {
             loose = ArtId::None;
             layer(n, ctx);
+            last = doc_.layerAt(0).group;
         } else {
             if (loose == ArtId::None)
                 loose = doc_.layer(doc_.newLayer(0)).group;
@@ -408,6 +430,21 @@ void Reader::element(pugi::xml_node n, ArtId parent, const Context& ctx) {
         shape(n, name, parent, inner);
 }
 
+bool isMisc(pugi::xml_node n) {
+    return n.type() == pugi::node_comment || n.type() == pugi::node_pi;
+}
+
+// A comment or processing instruction, kept in its place as art that draws
+// nothing.
+void Reader::misc(pugi::xml_node n, ArtId parent) {
+    const ArtId id =
+        doc_.newForeign(ai::PaintOrder::InsideOnTop, parent,
+                        n.type() == pugi::node_comment ? "#comment" : "#pi", std::nullopt);
+    auto s = std::make_shared<SourceElement>();
+    s->markup = markup(n);
+    doc_.setSource(id, std::move(s));
+}
+
 // The group the host put around art to place it: what it holds is read
 // where it stands, in the user space the group gives it.
 void Reader::placed(pugi::xml_node n, ArtId parent, const Context& ctx) {
@@ -419,6 +456,8 @@ void Reader::placed(pugi::xml_node n, ArtId parent, const Context& ctx) {
         if (c.type() == pugi::node_element) {
             placements_[c.internal_object()] = transform;
             element(c, parent, inside);
+        } else if (isMisc(c)) {
+            misc(c, parent);
         }
 }
 
@@ -457,13 +496,20 @@ std::shared_ptr<SourceElement> Reader::source(pugi::xml_node n, const Matrix& ou
     return s;
 }
 
-void Reader::keep(ArtId id, pugi::xml_node n, const Context& ctx, bool whole, std::string lost) {
+void Reader::keep(ArtId id, pugi::xml_node n, const Context& ctx, bool whole,
+                  std::vector<std::string> lost) {
     std::shared_ptr<SourceElement> s = source(n, ctx.outer, ctx.ctm, whole);
     s->drawnByHost = ctx.kept.empty();
     s->lostWhenChanged = std::move(lost);
     s->paintServer = std::find(ctx.kept.begin(), ctx.kept.end(), "gradients") != ctx.kept.end() ||
                      std::find(ctx.kept.begin(), ctx.kept.end(), "patterns") != ctx.kept.end();
     const Art& a = doc_.art(id);
+    // What a shape holds (titles, descriptions, comments…) stays when the
+    // shape is written from the document.
+    if (whole && (a.type == ai::ArtType::Path || a.type == ai::ArtType::CompoundPath))
+        for (pugi::xml_node c : n.children())
+            if (c.type() != pugi::node_pcdata)
+                s->inner += markup(c);
     if (a.type == ai::ArtType::Path)
         s->pathStyle = a.path.style;
     else if (a.type == ai::ArtType::CompoundPath && a.firstChild != ArtId::None)
@@ -718,7 +764,8 @@ SvgOpened readSvg(std::string_view text, const std::string& fileName, const Text
     pugi::xml_document xml;
     const pugi::xml_parse_result parsed =
         xml.load_buffer(text.data(), text.size(),
-                        pugi::parse_default | pugi::parse_ws_pcdata | pugi::parse_doctype);
+                        pugi::parse_default | pugi::parse_ws_pcdata | pugi::parse_doctype |
+                            pugi::parse_comments | pugi::parse_pi);
     if (!parsed) {
         const std::size_t offset = std::min(
             static_cast<std::size_t>(std::max<std::ptrdiff_t>(parsed.offset, 0)), text.size());

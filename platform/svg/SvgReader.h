@@ -74,6 +74,8 @@ struct Context {
 
 // The element as XML, exactly as it stands in the tree.
 std::string markup(pugi::xml_node n);
+// A comment or a processing instruction.
+bool isMisc(pugi::xml_node n);
 
 inline ai::RealPoint toPoint(Vec2 v) {
     return {static_cast<ai::Real>(v.x), static_cast<ai::Real>(v.y)};
@@ -130,7 +132,9 @@ private:
     std::shared_ptr<SourceElement> source(pugi::xml_node n, const Matrix& outer,
                                           const Matrix& inside, bool whole) const;
     // Gives the art its source: `whole` for leaves, written back whole.
-    void keep(ArtId id, pugi::xml_node n, const Context& ctx, bool whole, std::string lost = {});
+    void keep(ArtId id, pugi::xml_node n, const Context& ctx, bool whole,
+              std::vector<std::string> lost = {});
+    void misc(pugi::xml_node n, ArtId parent);
 
     // --- Structure (SvgReadStructure.cpp).
     void mapRoot(pugi::xml_node root);

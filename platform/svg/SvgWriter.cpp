@@ -143,10 +143,13 @@ std::string keptStyle(std::string_view style, ai::ArtType type, bool styled, boo
 // content is `place`. What the host does not draw itself (foreign art that
 // draws, gradients, clips, opacity…) keeps the one it was read in, moved as
 // the document moved it; so does art written back as it came (`verbatim`).
-// The rest is written where it stands.
+// The rest, and what draws nothing (comments, definitions), is written where
+// it stands.
 Matrix spaceOf(const Art& a, bool verbatim, const Matrix& place) {
     const SourceElement& s = *a.source;
-    if (a.type == ai::ArtType::Foreign ? a.foreignBounds.has_value() : !s.drawnByHost)
+    if (a.type == ai::ArtType::Foreign)
+        return a.foreignBounds ? toMatrix(a.moved) * toMatrix(s.outer) : place;
+    if (!s.drawnByHost)
         return toMatrix(a.moved) * toMatrix(s.outer);
     return verbatim ? toMatrix(s.outer) : place;
 }
@@ -199,8 +202,19 @@ public:
         pugi::xml_node declaration = xml.append_child(pugi::node_declaration);
         declaration.append_attribute("version") = "1.0";
         declaration.append_attribute("encoding") = "UTF-8";
-        pugi::xml_node root = xml.append_child("svg");
+        xml.append_child(pugi::node_pcdata).set_value("\n");
         const Page& page = doc_.page();
+        // The document type and comments around the root, in a file; a
+        // renderer's picture of one art needs none of them.
+        const auto around = [&](const std::vector<std::string>& nodes) {
+            if (chain_.empty())
+                for (const std::string& markup : nodes) {
+                    verbatim(xml, markup);
+                    xml.append_child(pugi::node_pcdata).set_value("\n");
+                }
+        };
+        around(page.before);
+        pugi::xml_node root = xml.append_child("svg");
         flip_ = Matrix{1, 0, 0, -1, 0, page.height};
         if (page.root) {
             for (const auto& [name, value] : page.root->attributes)
@@ -268,8 +282,8 @@ public:
             }
             layer(root, l, ids[i]);
         }
-        xml.insert_child_after(pugi::node_pcdata, declaration).set_value("\n");
         xml.append_child(pugi::node_pcdata).set_value("\n");
+        around(page.after);
         indent(root, 0);
         std::ostringstream out;
         xml.save(out, "", pugi::format_raw, pugi::encoding_utf8);
@@ -324,7 +338,9 @@ private:
     pugi::xml_node namedView(pugi::xml_node root) {
         const std::string& kept = doc_.page().namedView;
         pugi::xml_document fragment;
-        if (!kept.empty() && fragment.load_buffer(kept.data(), kept.size()) &&
+        if (!kept.empty() &&
+            fragment.load_buffer(kept.data(), kept.size(),
+                                 pugi::parse_default | pugi::parse_comments | pugi::parse_pi) &&
             fragment.first_child())
             return root.append_copy(fragment.first_child());
         pugi::xml_node view = root.append_child("sodipodi:namedview");
@@ -463,6 +479,8 @@ private:
                 set(node, "style", kept);
             describe(node, a, false);
             content(node, id, a, inverse(inside).value_or(Matrix{}), inside, styled);
+            if (!s->inner.empty())
+                verbatim(node, s->inner);
             return;
         }
         node = into.append_child(elementName(a.type));
@@ -656,8 +674,7 @@ std::vector<std::string> lostOnSave(const Document& doc) {
         const SourceElement* s = a.source.get();
         if (!s || a.asRead)
             continue;
-        if (!s->lostWhenChanged.empty())
-            lost.insert(s->lostWhenChanged);
+        lost.insert(s->lostWhenChanged.begin(), s->lostWhenChanged.end());
         // What paints with a gradient keeps its user space, moved.
         if (s->paintServer &&
             (a.type == ai::ArtType::Path || a.type == ai::ArtType::CompoundPath) &&

@@ -306,6 +306,58 @@ TEST_F(SvgKeptTest, ACompoundPathReadsBackExactly) {
     }
 }
 
+// Comments, processing instructions and the document type with its
+// internal subset, written back where they stood, edited art around them.
+TEST_F(SvgKeptTest, CommentsAndTheDocumentTypeAreWrittenBackInPlace) {
+    const std::string doctype = "<!DOCTYPE svg PUBLIC \"-//W3C//DTD SVG 1.1//EN\" "
+                                "\"http://www.w3.org/Graphics/SVG/1.1/DTD/svg11.dtd\" [\n"
+                                "\t<!ENTITY couleur \"#00f\">\n]>";
+    const std::string file =
+        "<?xml version='1.0'?>\n<!-- Fait ailleurs -->\n<?xml-stylesheet href='a.css'?>\n" +
+        doctype + "\n" +
+        drawing("<!-- avant les calques -->"
+                "<g inkscape:groupmode='layer' inkscape:label='A'><!-- dans A -->"
+                "<path d='M 0 0 L 10 10' stroke='&couleur;'><title>Trait</title>"
+                "<!-- dans le trait --></path></g><!-- entre A et B -->"
+                "<g inkscape:groupmode='layer' inkscape:label='B'><g><!-- dans un groupe -->"
+                "<text x='5' y='5'>Un <!-- dans le texte -->mot</text></g></g>") +
+        "\n<!-- après -->";
+    Document doc = open(file);
+    EXPECT_THAT(lostOnSave(doc), ::testing::IsEmpty());
+    const std::string once = saved(doc);
+    EXPECT_EQ(saved(open(once)), once);
+    // In the order of the file; the path changed, the text not.
+    const ArtId path = doc.children(doc.layerAt(1).group)[1];
+    ASSERT_EQ(doc.art(path).type, ai::ArtType::Path);
+    doc.transform(path, {1, 0, 0, 1, 3, 0}, 1, ai::kTransformObjects);
+    const std::string svg = saved(doc);
+    EXPECT_THAT(svg, Not(HasSubstr("M 0 0 L 10 10")));
+    std::size_t at = 0;
+    for (const std::string& next :
+         {std::string("<!-- Fait ailleurs -->"), std::string("<?xml-stylesheet href='a.css'?>"),
+          doctype, std::string("<svg"), std::string("<!-- avant les calques -->"),
+          std::string("<!-- dans A -->"), std::string("<title>Trait</title>"),
+          std::string("<!-- dans le trait -->"), std::string("<!-- entre A et B -->"),
+          std::string("inkscape:label=\"B\""), std::string("<!-- dans un groupe -->"),
+          std::string("Un <!-- dans le texte -->mot"), std::string("</svg>"),
+          std::string("<!-- après -->")}) {
+        const std::size_t found = svg.find(next, at);
+        ASSERT_NE(found, std::string::npos) << next << "\n" << svg;
+        at = found;
+    }
+    EXPECT_THAT(lostOnSave(doc), ::testing::IsEmpty());
+    EXPECT_EQ(saved(open(svg)), svg);
+    // The comments are art that draws nothing, in their places.
+    const nlohmann::json kept = dumpDocument(doc, fontNamer())["layers"][1]["art"][0];
+    EXPECT_EQ(kept, nlohmann::json::parse(R"({"type": "foreign", "name": "", "tags": {},
+                                              "kind": "#comment", "bounds": null})"));
+
+    // What a text holds is not kept once its contents change: saving says so.
+    const ArtId text = doc.children(doc.children(doc.layerAt(0).group).back())[0];
+    doc.setTextContents(text, "Un autre mot");
+    EXPECT_THAT(lostOnSave(doc), ElementsAre("the comments inside a text"));
+}
+
 TEST_F(SvgKeptTest, CompressedAndNamespaceLessFilesOpen) {
     ScratchFolder folder;
     const std::filesystem::path file = folder.path() / "dessin.svgz";
