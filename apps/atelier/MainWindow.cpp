@@ -7,6 +7,8 @@
 #include "apps/atelier/SvgNotesFrench.h"
 #include "host/Messages.h"
 #include "platform/core/Journal.h"
+#include "platform/edit/Editing.h"
+#include "platform/edit/Selection.h"
 #include "platform/qt/DocumentCanvas.h"
 #include "platform/qt/PageExport.h"
 #include "platform/qt/PanelWindow.h"
@@ -20,12 +22,14 @@
 
 #include <QActionGroup>
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QDockWidget>
 #include <QFileDialog>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPainter>
 #include <QPushButton>
 #include <QStatusBar>
@@ -203,6 +207,9 @@ void MainWindow::afterAction() {
     if (undo_) {
         undo_->setEnabled(history.canUndo());
         redo_->setEnabled(history.canRedo());
+        const bool selected = !selection(atelier_.host().document()).empty();
+        for (QAction* action : {cut_, copy_, duplicate_, delete_})
+            action->setEnabled(selected);
     }
 }
 
@@ -211,7 +218,11 @@ void MainWindow::afterAction() {
 void MainWindow::syncTools() {
     ToolService& tools = atelier_.host().tools();
     const bool dark = atelier_.host().theme().dark();
-    const std::vector<ai::ToolHandle> all = tools.tools();
+    // The host's tools it does not implement are not offered.
+    std::vector<ai::ToolHandle> all;
+    for (ai::ToolHandle handle : tools.tools())
+        if (tools.tool(handle)->inPalette)
+            all.push_back(handle);
     if (all.size() != toolButtons_.size()) {
         for (QAction* action : toolActions_->actions())
             delete action;
@@ -302,6 +313,19 @@ void MainWindow::buildMenus() {
     if (!redoKeys.contains(QKeySequence(Qt::CTRL | Qt::Key_Y)))
         redoKeys.append(QKeySequence(Qt::CTRL | Qt::Key_Y));
     redo_->setShortcuts(redoKeys);
+    edit->addSeparator();
+    cut_ = edit->addAction(tr("Co&uper"), QKeySequence::Cut, this, [this] { cut(); });
+    copy_ = edit->addAction(tr("&Copier"), QKeySequence::Copy, this, [this] { copy(); });
+    edit->addAction(tr("C&oller"), QKeySequence::Paste, this, [this] { paste(); });
+    duplicate_ = edit->addAction(tr("&Dupliquer"), QKeySequence(Qt::CTRL | Qt::Key_D), this,
+                                 [this] { duplicate(); });
+    delete_ = edit->addAction(tr("&Supprimer"), this, [this] { deleteSelection(); });
+    delete_->setShortcuts({QKeySequence(Qt::Key_Delete), QKeySequence(Qt::Key_Backspace)});
+    edit->addSeparator();
+    edit->addAction(tr("&Tout sélectionner"), QKeySequence::SelectAll, this,
+                    [this] { selectAll(); });
+    edit->addAction(tr("Dés&électionner"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A), this,
+                    [this] { deselectAll(); });
     edit->addSeparator();
     // The host's own entry to the current tool's options ("AI Edit Options").
     edit->addAction(tr("&Options de l'outil…"), this, [this] { editToolOptions(); });
@@ -634,6 +658,105 @@ void MainWindow::redo() {
         return;
     atelier_.history().redo();
     afterAction();
+}
+
+// --- Édition
+
+template <typename Edit> bool MainWindow::edit(Edit edit) {
+    if (toolkit_->modalRunning() || canvas().gestureUnderWay())
+        return false;
+    bool acted = false;
+    try {
+        acted = edit(atelier_.host().editing());
+    } catch (const std::exception& e) {
+        std::cerr << "ovrettes-atelier: " << e.what() << "\n";
+    }
+    toolkit_->model().processEvents();
+    toolkit_->flush();
+    afterAction();
+    return acted;
+}
+
+namespace {
+
+void toClipboard(const std::string& svg) {
+    auto* data = new QMimeData;
+    const QByteArray bytes = QByteArray::fromStdString(svg);
+    data->setData(QString::fromLatin1(kSvgMimeType), bytes);
+    data->setText(QString::fromUtf8(bytes));
+    QGuiApplication::clipboard()->setMimeData(data);
+}
+
+} // namespace
+
+bool MainWindow::copy() {
+    return edit([](Editing& e) {
+        const std::string svg = e.copy();
+        if (!svg.empty())
+            toClipboard(svg);
+        return !svg.empty();
+    });
+}
+
+bool MainWindow::cut() {
+    return edit([](Editing& e) {
+        const std::string svg = e.cut();
+        if (!svg.empty())
+            toClipboard(svg);
+        return !svg.empty();
+    });
+}
+
+bool MainWindow::paste() {
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    const QString svgType = QString::fromLatin1(kSvgMimeType);
+    const std::string text = !data                      ? std::string()
+                             : data->hasFormat(svgType) ? data->data(svgType).toStdString()
+                             : data->hasText()          ? data->text().toStdString()
+                                                        : std::string();
+    Pasted pasted;
+    const bool done = edit([&](Editing& e) {
+        pasted = e.paste(text);
+        return pasted.refusal == PasteRefusal::None;
+    });
+    switch (pasted.refusal) {
+    case PasteRefusal::None:
+        break;
+    case PasteRefusal::NotSvg:
+        showMessage(QMessageBox::Warning,
+                    tr("Rien n'est collé : le presse-papiers ne contient pas de dessin SVG."));
+        break;
+    case PasteRefusal::Unreadable:
+        showMessage(QMessageBox::Warning,
+                    tr("Rien n'est collé : le dessin SVG du presse-papiers est illisible.\n\n%1")
+                        .arg(QString::fromStdString(pasted.detail)));
+        break;
+    case PasteRefusal::Empty:
+        showMessage(QMessageBox::Warning,
+                    tr("Rien n'est collé : le dessin SVG du presse-papiers est vide."));
+        break;
+    case PasteRefusal::LockedLayer:
+        showMessage(QMessageBox::Warning,
+                    tr("Rien n'est collé : le calque courant est verrouillé ou masqué."));
+        break;
+    }
+    return done;
+}
+
+bool MainWindow::duplicate() {
+    return edit([](Editing& e) { return e.duplicate(); });
+}
+
+bool MainWindow::deleteSelection() {
+    return edit([](Editing& e) { return e.deleteSelection(); });
+}
+
+bool MainWindow::selectAll() {
+    return edit([](Editing& e) { return e.selectAll(); });
+}
+
+bool MainWindow::deselectAll() {
+    return edit([](Editing& e) { return e.deselectAll(); });
 }
 
 void MainWindow::showEvent(QShowEvent* event) {

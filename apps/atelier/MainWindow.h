@@ -66,6 +66,17 @@ public:
     bool exportPdfAs();
     void undo();
     void redo();
+    // Édition: the host's commands on its selection, through the system
+    // clipboard as SVG (image/svg+xml, and the same as text). Each is one
+    // step of the history; false when it had nothing to act on, or (paste)
+    // the clipboard held no readable SVG drawing, which a message then says.
+    bool cut();
+    bool copy();
+    bool paste();
+    bool duplicate();
+    bool deleteSelection();
+    bool selectAll();
+    bool deselectAll();
     // Chooses the host menu item with this text, as the user does.
     bool chooseHostMenu(const std::string& text);
     // Édition ▸ Options de l'outil…: "AI Edit Options" to the current tool.
@@ -106,6 +117,8 @@ private:
     void documentReplaced();
     bool confirmDiscard();
     QMessageBox::StandardButton askWhatToLose(const QStringList& lost);
+    // Runs one of the host's edits between gestures and brings the window in step.
+    template <typename Edit> bool edit(Edit edit);
     void journalLine(const std::string& line);
     void showMessage(QMessageBox::Icon icon, const QString& text);
     QString askExportFile(const QString& title, const QString& filter, const QString& suffix);
@@ -124,6 +137,10 @@ private:
     QLabel* zoom_;
     QAction* undo_ = nullptr;
     QAction* redo_ = nullptr;
+    QAction* cut_ = nullptr;
+    QAction* copy_ = nullptr;
+    QAction* duplicate_ = nullptr;
+    QAction* delete_ = nullptr;
     QAction* dark_ = nullptr;
     QStringList messages_;
     bool closing_ = false;

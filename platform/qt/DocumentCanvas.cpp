@@ -2,6 +2,8 @@
 
 #include "host/Messages.h"
 #include "platform/document/DocumentSuites.h"
+#include "platform/edit/Editing.h"
+#include "platform/edit/Selection.h"
 #include "platform/host/Host.h"
 #include "platform/qt/QtEvents.h"
 #include "platform/qt/ToolkitWidgets.h"
@@ -259,6 +261,10 @@ void DocumentCanvas::refresh() {
         region += annotated_;
         region += annotationArea(drawing);
     }
+    if (const QRegion overlaid = overlay().area(); overlaid != overlaid_) {
+        region += overlaid_;
+        region += overlaid;
+    }
     region &= rect();
     if (region.isEmpty())
         return;
@@ -289,6 +295,62 @@ void DocumentCanvas::paintEvent(QPaintEvent* event) {
     host_.annotators().draw(DocumentSuites::mainView(), &drawing);
     paintAnnotations(painter, drawing, font());
     annotated_ = annotationArea(drawing);
+    const Overlay marks = overlay();
+    paintOverlay(painter, marks);
+    overlaid_ = marks.area();
+}
+
+namespace {
+
+// The corner handles of a selected art's box.
+constexpr int kHandle = 5;
+
+} // namespace
+
+QRegion DocumentCanvas::Overlay::area() const {
+    QRegion area;
+    for (const auto& [box, color] : boxes)
+        area += box.adjusted(-kHandle, -kHandle, kHandle, kHandle);
+    if (band)
+        area += band->adjusted(-1, -1, 1, 1);
+    return area;
+}
+
+DocumentCanvas::Overlay DocumentCanvas::overlay() const {
+    const Document& doc = host_.document();
+    Overlay marks;
+    for (ArtId id : selection(doc))
+        if (const std::optional<ai::RealRect> b = doc.bounds(id)) {
+            const Rgb c = doc.layer(doc.layerOf(id)).color;
+            marks.boxes.emplace_back(viewRect(doc.view(), *b),
+                                     QColor::fromRgbF(c.red, c.green, c.blue));
+        }
+    if (const std::optional<ai::RealRect> band = host_.editing().band())
+        marks.band = viewRect(doc.view(), *band).adjusted(2, 2, -2, -2);
+    return marks;
+}
+
+// Drawn by the host over the document, in the colour of the art's layer as
+// vector editors do; it is no art of the document.
+void DocumentCanvas::paintOverlay(QPainter& painter, const Overlay& marks) const {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    for (const auto& [box, color] : marks.boxes) {
+        painter.setPen(QPen(color, 1));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(box.adjusted(0, 0, -1, -1));
+        painter.setBrush(Qt::white);
+        for (const QPoint corner :
+             {box.topLeft(), box.topRight(), box.bottomLeft(), box.bottomRight()})
+            painter.drawRect(
+                QRect(corner - QPoint(kHandle / 2, kHandle / 2), QSize(kHandle, kHandle)));
+    }
+    if (marks.band) {
+        painter.setPen(QPen(QColor(0x40, 0x40, 0x40), 1, Qt::DashLine));
+        painter.setBrush(QColor(0x2f, 0x6f, 0xb8, 0x20));
+        painter.drawRect(marks.band->adjusted(0, 0, -1, -1));
+    }
+    painter.restore();
 }
 
 void DocumentCanvas::resizeEvent(QResizeEvent* event) {
@@ -306,11 +368,18 @@ DocumentCanvas::HostTool DocumentCanvas::hostTool() const {
     const Tool* tool = host_.tools().tool(host_.tools().current());
     if (!tool || tool->plugin)
         return HostTool::None;
+    if (tool->record.title == kSelectToolTitle)
+        return HostTool::Select;
     if (tool->record.title == "Adobe Hand Tool")
         return HostTool::Hand;
     if (tool->record.title == "Adobe Zoom Tool")
         return HostTool::Zoom;
     return HostTool::Other;
+}
+
+bool DocumentCanvas::takesMouse() const {
+    const HostTool tool = hostTool();
+    return tool == HostTool::None || tool == HostTool::Select;
 }
 
 void DocumentCanvas::showCursor() {
@@ -324,6 +393,7 @@ void DocumentCanvas::showCursor() {
     case HostTool::Zoom:
         setCursor(Qt::CrossCursor);
         break;
+    case HostTool::Select:
     case HostTool::Other:
         setCursor(Qt::ArrowCursor);
         break;
@@ -364,6 +434,7 @@ void DocumentCanvas::mousePressEvent(QMouseEvent* event) {
     last_ = event->position();
     switch (hostTool()) {
     case HostTool::None:
+    case HostTool::Select:
         emit gestureStarted();
         toolEvent(ai::kSelectorAIToolMouseDown, event->position(), event->modifiers());
         break;
@@ -390,7 +461,7 @@ void DocumentCanvas::mouseMoveEvent(QMouseEvent* event) {
         last_ = event->position();
         return;
     }
-    if (tool != HostTool::None)
+    if (!takesMouse())
         return;
     toolEvent(pressed_ ? ai::kSelectorAIToolMouseDrag : ai::kSelectorAITrackToolCursor,
               event->position(), event->modifiers());
@@ -404,7 +475,7 @@ void DocumentCanvas::mouseReleaseEvent(QMouseEvent* event) {
     }
     if (event->button() != Qt::LeftButton || !pressed_)
         return;
-    if (hostTool() != HostTool::None) {
+    if (!takesMouse()) {
         pressed_ = false;
         showCursor();
         return;
@@ -470,6 +541,8 @@ void DocumentCanvas::keyPressEvent(QKeyEvent* event) {
         emit acted();
         return;
     }
+    if (nudge(event))
+        return;
     const Qt::KeyboardModifiers key = modifierOfKey(event->key());
     if (key == Qt::NoModifier || hostTool() != HostTool::None || toolkit_.modalRunning() ||
         event->isAutoRepeat()) {
@@ -478,6 +551,39 @@ void DocumentCanvas::keyPressEvent(QKeyEvent* event) {
     }
     toolEvent(pressed_ ? ai::kSelectorAIToolMouseDrag : ai::kSelectorAITrackToolCursor, last_,
               event->modifiers() | key);
+}
+
+// The arrow keys move the selection by 1 pt, with Shift by 10 pt, between
+// gestures; each press is a step of the history.
+bool DocumentCanvas::nudge(QKeyEvent* event) {
+    const ai::Real step = (event->modifiers() & Qt::ShiftModifier) ? 10 : 1;
+    ai::RealPoint by;
+    switch (event->key()) {
+    case Qt::Key_Left:
+        by = {-step, 0};
+        break;
+    case Qt::Key_Right:
+        by = {step, 0};
+        break;
+    case Qt::Key_Up:
+        by = {0, step};
+        break;
+    case Qt::Key_Down:
+        by = {0, -step};
+        break;
+    default:
+        return false;
+    }
+    if (pressed_ || toolkit_.modalRunning())
+        return true;
+    try {
+        host_.editing().nudge(by.h, by.v);
+    } catch (const std::exception& e) {
+        std::cerr << "ovrettes-atelier: " << e.what() << "\n";
+    }
+    refresh();
+    emit acted();
+    return true;
 }
 
 void DocumentCanvas::keyReleaseEvent(QKeyEvent* event) {

@@ -9,8 +9,10 @@
 // repainted: the art that changed, before and after, what the annotators
 // invalidated and what they drew last.
 //
-// The host's own hand and zoom tools scroll and zoom; its other tools do
-// nothing here.
+// The host's selection tool gets the mouse as a plug-in's tool does (the host
+// selects and moves); the canvas draws the selection's bounds and the rubber
+// band over the document, and the arrow keys nudge the selection. The
+// host's hand and zoom tools scroll and zoom.
 
 #include "platform/qt/DocumentPicture.h"
 
@@ -18,6 +20,8 @@
 #include <QWidget>
 
 #include <optional>
+#include <utility>
+#include <vector>
 
 class QScrollBar;
 
@@ -73,8 +77,19 @@ protected:
     void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
-    enum class HostTool { None, Hand, Zoom, Other };
+    // None: a plug-in's tool. The selection tool, like it, hears the mouse.
+    enum class HostTool { None, Select, Hand, Zoom, Other };
     HostTool hostTool() const;
+    bool takesMouse() const;
+    // The selection's bounds and the rubber band, view pixels.
+    struct Overlay {
+        std::vector<std::pair<QRect, QColor>> boxes;
+        std::optional<QRect> band;
+        QRegion area() const;
+    };
+    Overlay overlay() const;
+    void paintOverlay(QPainter& painter, const Overlay& overlay) const;
+    bool nudge(QKeyEvent* event);
     void toolEvent(const char* selector, QPointF at, Qt::KeyboardModifiers modifiers);
     void listen();
     void showCursor();
@@ -92,7 +107,8 @@ private:
     Qt::MouseButton panButton_ = Qt::NoButton;
     bool spaceHeld_ = false;
     QRegion damage_;
-    QRect annotated_; // what the annotators drew last, view pixels
+    QRect annotated_;  // what the annotators drew last, view pixels
+    QRegion overlaid_; // what the selection's overlay covered last
 };
 
 // The canvas with scroll bars that move the view's centre over the page.

@@ -36,7 +36,12 @@ TEST(Chrome, ThePaletteHoldsTheHostsToolsAndThePlugInsOne) {
     Session s;
     const QStringList tools = texts(s.window().toolPalette()->actions());
     EXPECT_EQ(tools.front(), QStringLiteral("Adobe Select Tool"));
-    EXPECT_TRUE(tools.contains(QStringLiteral("Adobe Eyedropper Tool")));
+    for (const char* shown : {"Adobe Hand Tool", "Adobe Zoom Tool"})
+        EXPECT_TRUE(tools.contains(QString::fromLatin1(shown))) << shown;
+    // The host's tools that it only names, doing nothing with them, are not offered.
+    for (const char* hidden :
+         {"Adobe Direct Select Tool", "Adobe Pen Tool", "Adobe Eyedropper Tool"})
+        EXPECT_FALSE(tools.contains(QString::fromLatin1(hidden))) << hidden;
     ASSERT_EQ(tools.back(), QString::fromLatin1(kToolTitle));
     QAction* select = s.window().toolPalette()->actions().front();
     select->trigger();

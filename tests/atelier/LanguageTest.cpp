@@ -5,11 +5,14 @@
 
 #include "apps/atelier/QtFrench.h"
 #include "apps/atelier/SvgNotesFrench.h"
+#include "platform/shell/Tools.h"
 
 #include <QDialogButtonBox>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QToolBar>
+
+#include <algorithm>
 
 namespace atelier_test {
 namespace {
@@ -50,8 +53,16 @@ TEST(Language, ThePalettesTooltipsAreFrench) {
     for (QAction* a : s.window().toolPalette()->actions())
         if (!a->isSeparator())
             tips << a->toolTip();
-    for (const char* tip : {"Sélection", "Sélection directe", "Plume", "Pipette", "Main", "Zoom"})
+    for (const char* tip : {"Sélection", "Main", "Zoom"})
         EXPECT_TRUE(tips.contains(QString::fromUtf8(tip))) << tip;
+    // The host's other tools are not in the palette (tests/atelier/ChromeTest.cpp), but
+    // their records carry French tooltips too.
+    const platform::ToolService& tools = s.host().tools();
+    const std::vector<ai::ToolHandle> all = tools.tools();
+    for (const char* tip : {"Sélection directe", "Plume", "Pipette"})
+        EXPECT_TRUE(std::any_of(all.begin(), all.end(), [&](ai::ToolHandle t) {
+            return tools.tool(t)->record.tooltip == tip;
+        })) << tip;
 }
 
 // The host's notes in English, as the command line prints them, and as the

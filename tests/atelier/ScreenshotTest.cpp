@@ -8,6 +8,8 @@
 
 #include "apps/atelier/ExportDialog.h"
 #include "apps/atelier/QtFrench.h"
+#include "platform/edit/Selection.h"
+#include "platform/shell/Tools.h"
 
 #include <QImage>
 #include <QLabel>
@@ -81,6 +83,32 @@ TEST(Screenshots, TheWindowWithLabelsAndThePanel) {
     EXPECT_EQ(s.dump()["layers"][0]["art"].size(), 4u);
     EXPECT_TRUE(desktop({&s.window(), panel})
                     .save(QString::fromStdString((pictureFolder() / "atelier.png").string())));
+}
+
+// A label selected with the host's selection tool: its bounds drawn over
+// the drawing, the Édition menu's commands ready for it.
+TEST(Screenshots, ASelectedLabel) {
+    Session s(Plugin::Ovrettes);
+    s.window().move(0, 40);
+    ASSERT_TRUE(s.window().openFile(QStringLiteral(OVRETTES_SOURCE_DIR "/examples/pompe.svg")));
+    s.canvas().setZoom(1.25);
+    s.canvas().setCenter({285, 620});
+    s.drawLabel(s.pixel({250, 710}), s.pixel({420, 760}));
+    s.drawLabel(s.pixel({150, 487}), s.pixel({190, 440}));
+    ASSERT_TRUE(s.window().selectTool(platform::kSelectToolTitle));
+    // A click on the first label's leader selects it whole.
+    QTest::mouseClick(&s.canvas(), Qt::LeftButton, Qt::NoModifier, s.pixel({335, 735}));
+    QTest::mouseMove(&s.canvas(), s.pixel({360, 700}));
+    QApplication::processEvents();
+    const std::vector<platform::ArtId> selected = platform::selection(s.host().document());
+    ASSERT_EQ(selected.size(), 1u);
+    EXPECT_EQ(s.host().document().art(selected[0]).type, ai::ArtType::Group);
+    platform::PanelWindow* panel = s.window().panelWindow("PanneauOvrettes");
+    ASSERT_NE(panel, nullptr);
+    panel->hide();
+    EXPECT_TRUE(
+        desktop({&s.window()})
+            .save(QString::fromStdString((pictureFolder() / "atelier-selection.png").string())));
 }
 
 // The dialog that `open` brings to the front (the test plug-in's own modal
