@@ -679,32 +679,27 @@ template <typename Edit> bool MainWindow::edit(Edit edit) {
 
 namespace {
 
-void toClipboard(const std::string& svg) {
+// The SVG under its type and as text, for the programs that read only text;
+// false for nothing.
+bool toClipboard(const std::string& svg) {
+    if (svg.empty())
+        return false;
     auto* data = new QMimeData;
     const QByteArray bytes = QByteArray::fromStdString(svg);
     data->setData(QString::fromLatin1(kSvgMimeType), bytes);
     data->setText(QString::fromUtf8(bytes));
     QGuiApplication::clipboard()->setMimeData(data);
+    return true;
 }
 
 } // namespace
 
 bool MainWindow::copy() {
-    return edit([](Editing& e) {
-        const std::string svg = e.copy();
-        if (!svg.empty())
-            toClipboard(svg);
-        return !svg.empty();
-    });
+    return edit([](Editing& e) { return toClipboard(e.copy()); });
 }
 
 bool MainWindow::cut() {
-    return edit([](Editing& e) {
-        const std::string svg = e.cut();
-        if (!svg.empty())
-            toClipboard(svg);
-        return !svg.empty();
-    });
+    return edit([](Editing& e) { return toClipboard(e.cut()); });
 }
 
 bool MainWindow::paste() {

@@ -42,17 +42,6 @@ ai::PathStyle defaultPathStyle() {
     return style;
 }
 
-void unite(std::optional<ai::RealRect>& into, const ai::RealRect& r) {
-    if (!into) {
-        into = r;
-        return;
-    }
-    into->left = std::min(into->left, r.left);
-    into->right = std::max(into->right, r.right);
-    into->bottom = std::min(into->bottom, r.bottom);
-    into->top = std::max(into->top, r.top);
-}
-
 // NaN and infinity never enter the document: nothing could be drawn, saved
 // or hit-tested from them.
 bool finite(ai::RealPoint p) {
@@ -104,6 +93,17 @@ std::array<double, 6> compose(const std::array<double, 6>& outer,
 }
 
 } // namespace
+
+void unite(std::optional<ai::RealRect>& into, const ai::RealRect& r) {
+    if (!into) {
+        into = r;
+        return;
+    }
+    into->left = std::min(into->left, r.left);
+    into->right = std::max(into->right, r.right);
+    into->bottom = std::min(into->bottom, r.bottom);
+    into->top = std::max(into->top, r.top);
+}
 
 Document::Document(const TextMeasurer& measurer, std::uint32_t serial)
     : measurer_(&measurer), index_(std::make_unique<HitIndex>()) {

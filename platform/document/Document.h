@@ -184,6 +184,9 @@ struct DocumentData {
     int layersMade = 0; // picks each new layer's colour
 };
 
+// Widens `into` to hold `r` (none: `r` itself).
+void unite(std::optional<ai::RealRect>& into, const ai::RealRect& r);
+
 // What a hit test found. `point` is the tested point when nothing was hit.
 struct HitResult {
     ai::int32 type = ai::kNothingHit;

@@ -11,17 +11,6 @@ bool meets(const ai::RealRect& a, const ai::RealRect& b) {
     return a.left <= b.right && b.left <= a.right && a.bottom <= b.top && b.bottom <= a.top;
 }
 
-void unite(std::optional<ai::RealRect>& into, const ai::RealRect& r) {
-    if (!into) {
-        into = r;
-        return;
-    }
-    into->left = std::min(into->left, r.left);
-    into->right = std::max(into->right, r.right);
-    into->bottom = std::min(into->bottom, r.bottom);
-    into->top = std::max(into->top, r.top);
-}
-
 void frontToBack(const Document& doc, std::vector<ArtId>& art) {
     std::sort(art.begin(), art.end(), [&](ArtId a, ArtId b) { return doc.inFront(a, b); });
 }

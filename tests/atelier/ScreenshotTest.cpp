@@ -57,13 +57,18 @@ QImage desktop(const std::vector<QWidget*>& windows) {
     return image;
 }
 
-TEST(Screenshots, TheWindowWithLabelsAndThePanel) {
-    Session s(Plugin::Ovrettes);
+// The example drawing in the window, at 125 % about its pump.
+void openExample(Session& s) {
     s.window().move(0, 40);
-    // The example drawing, labelled as a person would.
     ASSERT_TRUE(s.window().openFile(QStringLiteral(OVRETTES_SOURCE_DIR "/examples/pompe.svg")));
     s.canvas().setZoom(1.25);
     s.canvas().setCenter({285, 620});
+}
+
+TEST(Screenshots, TheWindowWithLabelsAndThePanel) {
+    Session s(Plugin::Ovrettes);
+    // The example drawing, labelled as a person would.
+    openExample(s);
     const std::pair<ai::RealPoint, ai::RealPoint> labels[] = {
         {{250, 710}, {420, 760}}, // a screw of the cover
         {{335, 792}, {440, 812}}, // the discharge flange
@@ -89,10 +94,7 @@ TEST(Screenshots, TheWindowWithLabelsAndThePanel) {
 // the drawing, the Édition menu's commands ready for it.
 TEST(Screenshots, ASelectedLabel) {
     Session s(Plugin::Ovrettes);
-    s.window().move(0, 40);
-    ASSERT_TRUE(s.window().openFile(QStringLiteral(OVRETTES_SOURCE_DIR "/examples/pompe.svg")));
-    s.canvas().setZoom(1.25);
-    s.canvas().setCenter({285, 620});
+    openExample(s);
     s.drawLabel(s.pixel({250, 710}), s.pixel({420, 760}));
     s.drawLabel(s.pixel({150, 487}), s.pixel({190, 440}));
     ASSERT_TRUE(s.window().selectTool(platform::kSelectToolTitle));

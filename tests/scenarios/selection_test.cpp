@@ -24,6 +24,16 @@ std::vector<ai::RealPoint> ToutesLesAncres(const nlohmann::json& art) {
     return ancres;
 }
 
+// Every anchor of `apres` is that of `avant` moved by (dh, dv).
+void ExpectDeplacees(const nlohmann::json& avant, const nlohmann::json& apres, float dh, float dv) {
+    const std::vector<ai::RealPoint> a = ToutesLesAncres(avant);
+    const std::vector<ai::RealPoint> b = ToutesLesAncres(apres);
+    ASSERT_FALSE(a.empty());
+    ASSERT_EQ(a.size(), b.size());
+    for (std::size_t i = 0; i < a.size(); ++i)
+        EXPECT_THAT(b[i], Pres(ai::RealPoint{a[i].h + dh, a[i].v + dv}));
+}
+
 class Selection : public BancScenario {
 protected:
     // The last line of the journal.
@@ -40,11 +50,7 @@ TEST_F(Selection, UnClicSurUneOvretteLaSelectionneEntiereEtUnGlisserLaDeplace) {
     EXPECT_THAT(DerniereLigne(), ::testing::StartsWith("selection n=1 "));
     const nlohmann::json apres = Labels();
     ASSERT_EQ(apres.size(), 1u);
-    const std::vector<ai::RealPoint> a = ToutesLesAncres(avant[0]);
-    const std::vector<ai::RealPoint> b = ToutesLesAncres(apres[0]);
-    ASSERT_EQ(a.size(), b.size());
-    for (std::size_t i = 0; i < a.size(); ++i)
-        EXPECT_THAT(b[i], Pres(ai::RealPoint{a[i].h + 30, a[i].v - 10}));
+    ExpectDeplacees(avant[0], apres[0], 30, -10);
     // Still a label: the label tool claims it where it now is.
     Joue(kOutil + "survoler 160 120\nmontrer curseur");
     EXPECT_EQ(DerniereLigne(), "curseur CurseurModifier");
@@ -64,11 +70,8 @@ TEST_F(Selection, UneOvretteColleeEstUneOvretteQueLOutilModifie) {
     const nlohmann::json& colle = labels[1];
     EXPECT_EQ(colle["name"], avant[0]["name"]);
     EXPECT_EQ(Texte(colle)["contents"], Texte(avant[0])["contents"]);
-    const std::vector<ai::RealPoint> original = ToutesLesAncres(avant[0]);
+    ExpectDeplacees(avant[0], colle, 10, -10);
     const std::vector<ai::RealPoint> ancres = ToutesLesAncres(colle);
-    ASSERT_EQ(original.size(), ancres.size());
-    for (std::size_t i = 0; i < original.size(); ++i)
-        EXPECT_THAT(ancres[i], Pres(ai::RealPoint{original[i].h + 10, original[i].v - 10}));
     // Hover claims the pasted label, and a press on its leader rebuilds it.
     Joue(kOutil + "survoler 140 120\nmontrer curseur");
     EXPECT_EQ(DerniereLigne(), "curseur CurseurModifier");
