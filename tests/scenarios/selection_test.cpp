@@ -5,7 +5,10 @@
 
 #include "tests/scenarios/scenario_banc.h"
 
+#include "platform/edit/Editing.h"
 #include "platform/edit/Selection.h"
+
+#include <regex>
 
 namespace {
 
@@ -80,6 +83,33 @@ TEST_F(Selection, UneOvretteColleeEstUneOvretteQueLOutilModifie) {
     ASSERT_EQ(apres.size(), 2u);
     EXPECT_EQ(apres[0], avant[0]);
     EXPECT_NE(ToutesLesAncres(apres[1]), ancres);
+}
+
+// As another editor gives it back: without its own attributes (a plain SVG
+// copy drops the inkscape: ones) and moved by a group's transform.
+TEST_F(Selection, UneOvretteRevenueDUnAutreEditeurEstToujoursUneOvrette) {
+    Demarre();
+    Joue(kOutil + Ovrette({{100, 100}}, {160, 160}));
+    const nlohmann::json avant = Labels();
+    Joue(kSelection + "appuyer 130 130\nrelacher 130 130\ncopier\nsupprimer");
+    std::string svg = Hote().editing().ownClipboard();
+    svg = std::regex_replace(svg, std::regex(R"( inkscape:label="[^"]*")"), "");
+    const std::size_t groupe = svg.find("<g id=\"ovrette");
+    const std::size_t fin = svg.rfind("</svg>");
+    ASSERT_NE(groupe, std::string::npos);
+    svg.insert(fin, "</g>");
+    svg.insert(groupe, "<g transform=\"translate(5 -7)\">");
+    Hote().editing().ownClipboard() = svg;
+    Joue("coller");
+    const nlohmann::json labels = Labels();
+    ASSERT_EQ(labels.size(), 1u);
+    // The pasted art is the other editor's group, the label inside it.
+    const nlohmann::json label =
+        labels[0]["name"] == avant[0]["name"] ? labels[0] : labels[0]["children"][0];
+    EXPECT_EQ(label["name"], avant[0]["name"]);
+    ExpectDeplacees(avant[0], label, 5 + 10, 7 - 10);
+    Joue(kOutil + "survoler 145 127\nmontrer curseur");
+    EXPECT_EQ(DerniereLigne(), "curseur CurseurModifier");
 }
 
 TEST_F(Selection, CollerCeQuiNEstPasDuSvgEstRefuse) {
