@@ -18,6 +18,7 @@
 #include "tests/atelier/plugin/PluginAtelier.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -32,11 +33,18 @@ namespace atelier_test {
 using Folder = platform::TemporaryFolder;
 
 enum class Plugin { Essai, Ovrettes };
+// Where no window of a session lies.
+inline constexpr QPoint kAwayFromTheWindows(-10000, -10000);
 inline constexpr const char* kOvrettesTool = "Outil Ovrettes";
 
 class Session {
 public:
     explicit Session(Plugin plugin = Plugin::Essai) {
+        // Qt keeps the pointer's place for the whole program, and QTest moves
+        // it by setting it, which tells nobody when it is there already: each
+        // session starts with the pointer off every window, so that its first
+        // move is heard whatever an earlier session did.
+        QCursor::setPos(kAwayFromTheWindows);
         const bool essai = plugin == Plugin::Essai;
         if (essai)
             writeInterface(folder_.path());
