@@ -251,6 +251,32 @@ TEST_F(VuesPreferences, LeCadreGrave) {
     EXPECT_TRUE(d.ops(DrawOp::Kind::Fill).empty());
 }
 
+// The border's lines run between the controls of the upper part: each lies
+// within it or wholly outside it.
+TEST_F(VuesPreferences, LeCadreGraveNeCoupeAucunControle) {
+    const ui::Rect cadre = Vue("PREcadre").frame();
+    const double x = cadre.origin.x, y = cadre.origin.y;
+    const ui::Rect traits = ui::makeRect(x + 1, y + 1, 368, 263);
+    const ui::Rect dedans = ui::makeRect(x + 3, y + 3, 364, 259);
+    auto contient = [](const ui::Rect& a, const ui::Rect& b) {
+        return b.origin.x >= a.origin.x && b.origin.y >= a.origin.y &&
+               b.origin.x + b.size.width <= a.origin.x + a.size.width &&
+               b.origin.y + b.size.height <= a.origin.y + a.size.height;
+    };
+    auto touche = [](const ui::Rect& a, const ui::Rect& b) {
+        return b.origin.x < a.origin.x + a.size.width && a.origin.x < b.origin.x + b.size.width &&
+               b.origin.y < a.origin.y + a.size.height && a.origin.y < b.origin.y + b.size.height;
+    };
+    const std::vector<platform::Widget*>& controles = Vue("PREzoneHaute").subviews();
+    ASSERT_GT(controles.size(), 40u);
+    for (const platform::Widget* controle : controles) {
+        if (controle == &Vue("PREcadre"))
+            continue;
+        const ui::Rect f = controle->frame();
+        EXPECT_TRUE(contient(dedans, f) || !touche(traits, f)) << controle->name();
+    }
+}
+
 // Beside the thickness field, the button focuses it; beside the snapping
 // distance, an image.
 TEST_F(VuesPreferences, LeMotDeLEpaisseurEtLImageDuMagnetisme) {
