@@ -342,7 +342,11 @@ public:
 
 protected:
     void syncValue() override {
-        label()->setText(qs(view_.stringValue()));
+        // The host's toolkit breaks a label's line at a carriage return; Qt's
+        // label only at a line feed.
+        QString text = qs(view_.stringValue());
+        text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+        label()->setText(text);
         label()->setWordWrap(view_.frame().size.height > 1.8 * label()->fontMetrics().height());
         setColors(label(), view_, QPalette::WindowText, std::nullopt);
     }

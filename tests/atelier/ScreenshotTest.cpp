@@ -200,6 +200,14 @@ TEST(Screenshots, TheAboutBox) {
         [](Session& s, platform::PanelWindow&) {
             EXPECT_TRUE(s.window().chooseHostMenu("Brenx-Ovrettes\u2026"));
             EXPECT_TRUE(s.model().window("ABOdialogue").isVisible());
+            // Its description's paragraphs, parted by carriage returns as the
+            // host's toolkit parts lines, on lines of their own.
+            QWidget* dialog = s.window().toolkit().windowFor(s.model().window("ABOdialogue"));
+            ASSERT_NE(dialog, nullptr);
+            int paragraphs = 0;
+            for (const QLabel* label : dialog->findChildren<QLabel*>())
+                paragraphs += label->text().count(QStringLiteral("\n\nLe mode d'emploi"));
+            EXPECT_EQ(paragraphs, 1);
         },
         "atelier-a-propos.png");
 }
