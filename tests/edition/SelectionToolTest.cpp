@@ -3,6 +3,9 @@
 
 #include "tests/edition/EditionFixture.h"
 
+#include "platform/document/DocumentSuites.h"
+#include "platform/document/HandleIds.h"
+
 namespace {
 
 using platform::ArtId;
@@ -144,6 +147,21 @@ TEST_F(Edition, APressOnArtOutsideTheSelectionMovesOnlyThatArt) {
     EXPECT_THAT(Selected(), ElementsAre(b));
     EXPECT_EQ(Doc().bounds(a)->left, 100);
     EXPECT_EQ(Doc().bounds(b)->left, 310);
+}
+
+// The plug-in sees the host's selection through the art suite, and what it
+// selects there is the host's selection.
+TEST_F(Edition, PlugInsSeeTheSameSelection) {
+    const ArtId label = Group(100, 100, "Ovrette 1");
+    const ai::ArtSuite& suite = host_.documentSuites().art();
+    ai::int32 bits = -1;
+    ASSERT_EQ(suite.GetArtUserAttr(platform::toHandle(label), ai::kArtSelected, &bits), ai::kNoErr);
+    EXPECT_EQ(bits, 0);
+    Click({110, 110});
+    ASSERT_EQ(suite.GetArtUserAttr(platform::toHandle(label), ai::kArtSelected, &bits), ai::kNoErr);
+    EXPECT_EQ(bits, ai::kArtSelected);
+    ASSERT_EQ(suite.SetArtUserAttr(platform::toHandle(label), ai::kArtSelected, 0), ai::kNoErr);
+    EXPECT_THAT(Selected(), IsEmpty());
 }
 
 TEST_F(Edition, SelectingIsNoChangeOfTheDrawing) {
