@@ -1,5 +1,7 @@
 #include "Source/ChampsPreferences.h"
 
+#include "Source/OvrettesDialogue.h"
+
 namespace {
 
 // What "Par défaut" puts back, in the field's unit.
@@ -41,7 +43,8 @@ constexpr ChampTable kLignes[] = {
      .defaut = kUsine<10.0>,
      .haut = kUn,
      .bas = kUn},
-    // Negative for concave corners; the arrows stop at 0 going down.
+    // Negative for concave corners; the arrows stop at 0 going down. Typed
+    // or stepped, its sign chooses the rectangle button and the caption.
     {.outlet = "PREzoneArrondi",
      .champ = &Controles::GzoneArrondiPRE,
      .lecture = Lecture::EnDebut,
@@ -50,7 +53,8 @@ constexpr ChampTable kLignes[] = {
      .defaut = kUsine<5.0>,
      .haut = kUn,
      .bas = kUn,
-     .plancher = 0},
+     .plancher = 0,
+     .apres = ActiveOvrettesPrefs},
     {.outlet = "PREzoneMargeHoriz",
      .champ = &Controles::GzoneMargeHorizPRE,
      .lecture = Lecture::DecimaleSignee,

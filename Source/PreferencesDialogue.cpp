@@ -322,7 +322,6 @@ void OvrettesDialogue::PREzoneMagnetismeCBP(ui::Control& sender) {
 }
 void OvrettesDialogue::PREzoneArrondiCBP(ui::Control& sender) {
     Saisie(c_, &Controles::GzoneArrondiPRE, sender);
-    ActiveOvrettesPrefs(c_);
 }
 
 // A name that filters to nothing keeps the name the layer had.

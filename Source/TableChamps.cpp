@@ -134,9 +134,11 @@ double ValeurPas(const ChampTable& ligne, double v, double d, bool versLeHaut, b
 
 namespace {
 
+// A hidden or disabled field cannot take the focus: the ring passes over it.
 bool DansAnneau(const Contexte& c, const ChampTable& ligne) {
     const ui::Control* champ = c.c.*ligne.champ;
-    return champ && !champ->isHidden() && (!ligne.dansAnneau || ligne.dansAnneau(c));
+    return champ && !champ->isHidden() && champ->isEnabled() &&
+           (!ligne.dansAnneau || ligne.dansAnneau(c));
 }
 
 // The ring's next field after row `depuis` (forwards or backwards), passing

@@ -88,8 +88,8 @@ inline constexpr AccesParametre Copie = {
 struct ChampTable {
     const char* outlet;             // the field's name in the interface file
     ui::Control* Controles::*champ; // its published handle
-    // In the Tab ring only while this holds (null: always); a hidden field
-    // is passed over too.
+    // In the Tab ring only while this holds (null: always); a hidden or
+    // disabled field is passed over too.
     bool (*dansAnneau)(const Contexte& c) = nullptr;
 
     Lecture lecture = Lecture::Texte;

@@ -139,6 +139,17 @@ TEST_F(Preferences, TabFaitLeTourDesChamps) {
     EXPECT_TRUE(Vue("PREnomCalque").hasFocus());
 }
 
+// Without the labels layer its name field is disabled, and the ring passes
+// over it.
+TEST_F(Preferences, TabPasseLeNomDuCalqueDesactive) {
+    Clique("PREcalqueSepare");
+    ASSERT_FALSE(Vue("PREnomCalque").isEnabled());
+    Commande("PREzoneDecalageY", ui::TextCommand::InsertTab);
+    EXPECT_TRUE(Vue("PREzoneEpaisseur").hasFocus());
+    Commande("PREzoneEpaisseur", ui::TextCommand::InsertBacktab);
+    EXPECT_TRUE(Vue("PREzoneDecalageY").hasFocus());
+}
+
 TEST_F(Preferences, LeNomDuCalqueFiltre) {
     struct Cas {
         const char* tape;
@@ -177,6 +188,20 @@ TEST_F(Preferences, LeBoutonRectangleSuitLeSigneDuRayon) {
     Clique("PREovrCercle");
     EXPECT_EQ(Ctx().p.NumeroOvrProv, 2);
     EXPECT_EQ(Vue("PREovrRectMoins").state(), 1);
+}
+
+// The arrow keys change the radius as Return does: the rectangle button and
+// the radius caption follow its sign at once.
+TEST_F(Preferences, LesFlechesDuRayonChangentLeBoutonRectangle) {
+    Saisit("PREzoneArrondi", "0");
+    for (const auto& [commande, montre] : {std::pair{ui::TextCommand::MoveUp, "PREovrRectPlus"},
+                                           std::pair{ui::TextCommand::MoveDown, "PREovrRect"}}) {
+        Vue("PREarrondiNSView").setNeedsDisplay(false);
+        Commande("PREzoneArrondi", commande);
+        EXPECT_FALSE(Vue(montre).isHidden()) << montre;
+        EXPECT_TRUE(Vue("PREovrRectMoins").isHidden()) << montre;
+        EXPECT_TRUE(Vue("PREarrondiNSView").needsDisplay()) << montre;
+    }
 }
 
 TEST_F(Preferences, LeRegroupementMontreLeProchainLancement) {
