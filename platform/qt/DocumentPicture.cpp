@@ -140,6 +140,9 @@ DocumentPicture::DocumentPicture(const FontCatalog& fonts) : catalog_(fonts), fo
 
 void DocumentPicture::forget() {
     rendered_.clear();
+    ids_.forget();
+    copiedFor_.clear();
+    dependents_.clear();
     entries_.clear();
     order_.clear();
     places_.clear();
@@ -252,6 +255,9 @@ DocumentPicture::Damage DocumentPicture::sync(Document& doc) {
         revision_ = doc.revision();
         synced_ = true;
         damage.all = true;
+        ids_.forget();
+        copiedFor_.clear();
+        dependents_.clear();
         backdrop_ = {};
         firstChanged_.reset();
         changedBefore_ = false;
@@ -266,7 +272,10 @@ DocumentPicture::Damage DocumentPicture::sync(Document& doc) {
     for (ArtId id : *changed) {
         const Art* now = doc.findArt(id);
         auto entry = entries_.find(id);
-        if (!now) { // disposed
+        redoCopiesOf(doc, id, damage);
+        if (!now || entry == entries_.end())
+            ids_.forget(); // art made or disposed: ids may have come or gone
+        if (!now) {        // disposed
             if (entry != entries_.end()) {
                 if (entry->second.box)
                     damage.rects.push_back(*entry->second.box);
@@ -345,6 +354,29 @@ ArtId DocumentPicture::owner(const Document& doc, ArtId id) const {
         if (places_.count(id))
             return id;
     return ArtId::None;
+}
+
+// The pictures that copied the art, or what holds it, are drawn again.
+void DocumentPicture::redoCopiesOf(const Document& doc, ArtId id, Damage& damage) {
+    for (ArtId at = id; at != ArtId::None && !dependents_.empty();) {
+        if (auto found = dependents_.find(at); found != dependents_.end())
+            for (ArtId item : found->second)
+                redo(doc, item, damage);
+        const Art* a = doc.findArt(at);
+        at = a ? a->parent : ArtId::None;
+    }
+}
+
+// The pictures of `item` now show these copies of other art.
+void DocumentPicture::copied(ArtId item, std::vector<ArtId> copies) {
+    auto& old = copiedFor_[item];
+    for (ArtId c : old)
+        if (auto d = dependents_.find(c);
+            d != dependents_.end() && d->second.erase(item) && d->second.empty())
+            dependents_.erase(d);
+    for (ArtId c : copies)
+        dependents_[c].insert(item);
+    old = std::move(copies);
 }
 
 // The item looks different: its old and new areas are repainted, and what
@@ -503,12 +535,11 @@ void DocumentPicture::paintRendered(QPainter& painter, const Document& doc, cons
         const QRectF viewport = toView_.mapRect(QRectF(0, 0, page.width, page.height));
         const QRect drawn = kept == rendered_.end() ? area : area | kept->second.area;
         ++renders_;
-        kept =
-            rendered_
-                .insert_or_assign(
-                    item.id,
-                    Rendered{renderSvg(svgOfArt(doc, catalog_, item.id), viewport, drawn), drawn})
-                .first;
+        std::vector<ArtId> copies;
+        const std::string svg = svgOfArt(doc, catalog_, item.id, ids_, &copies);
+        copied(item.id, std::move(copies));
+        kept = rendered_.insert_or_assign(item.id, Rendered{renderSvg(svg, viewport, drawn), drawn})
+                   .first;
     }
     if (kept->second.image.isNull())
         return;

@@ -25,6 +25,7 @@
 // goes, when the view, the device pixel ratio or the ground changes.
 
 #include "platform/document/Document.h"
+#include "platform/svg/Svg.h"
 
 #include <QFont>
 #include <QImage>
@@ -40,6 +41,7 @@
 #include <map>
 #include <optional>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 class QPainter;
@@ -135,6 +137,8 @@ private:
     // The art in the paint list that paints `id` (itself or what holds it).
     ArtId owner(const Document& doc, ArtId id) const;
     void redo(const Document& doc, ArtId item, Damage& damage);
+    void redoCopiesOf(const Document& doc, ArtId id, Damage& damage);
+    void copied(ArtId item, std::vector<ArtId> copies);
     void paintText(QPainter& painter, const Document& doc, const TextData& text);
     std::optional<ai::RealRect> covered(const Document& doc, ArtId id, const Art& art) const;
 
@@ -153,6 +157,11 @@ private:
         QRect area;
     };
     std::unordered_map<ArtId, Rendered> rendered_;
+    // Where the renderer finds what a picture refers to; the art each
+    // picture copied, and the pictures that copied each art.
+    SvgIds ids_;
+    std::unordered_map<ArtId, std::vector<ArtId>> copiedFor_;
+    std::unordered_map<ArtId, std::unordered_set<ArtId>> dependents_;
     QTransform renderedView_;
     std::size_t renders_ = 0;
     std::uint64_t revision_ = 0;

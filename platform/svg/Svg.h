@@ -31,6 +31,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace platform {
@@ -45,10 +46,34 @@ inline constexpr double kArtboardHeight = kA4Height;
 // font list that the document's font indexes refer to.
 std::string svgText(const Document& doc, const FontCatalog& fonts);
 
+// Which art holds the element of each id of the files a document was read
+// from, found the first time it is asked, for many pictures of one
+// document; forget it when art is made or disposed.
+class SvgIds {
+public:
+    // The art whose element, or an element inside it, has this id; None when
+    // the page's definitions hold it or nothing does.
+    ArtId owner(const Document& doc, const std::string& id);
+    // The style sheets (<style>) kept as art, which apply to the whole file.
+    const std::vector<ArtId>& styles(const Document& doc);
+    void forget() { built_ = false; }
+
+private:
+    void build(const Document& doc);
+    bool built_ = false;
+    std::unordered_map<std::string, ArtId> owners_;
+    std::vector<ArtId> styles_;
+};
+
 // One art alone as SVG, with the groups around it, the page's definitions
 // and styles, for a renderer to draw it where the document has it: the
 // root's viewBox is the page's user space, spread over the whole viewport
-// without keeping proportions, as the document maps it.
+// without keeping proportions, as the document maps it. What it refers to
+// elsewhere in the document (clones' originals, gradients, clips in a
+// layer, through href and url(#…), and what they refer to) comes along in a
+// <defs> that draws nothing, and the art so copied is added to `copied`.
+std::string svgOfArt(const Document& doc, const FontCatalog& fonts, ArtId id, SvgIds& ids,
+                     std::vector<ArtId>* copied = nullptr);
 std::string svgOfArt(const Document& doc, const FontCatalog& fonts, ArtId id);
 
 // Writes the file atomically (a temporary file beside it, flushed, synced,

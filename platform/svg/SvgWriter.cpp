@@ -189,13 +189,60 @@ bool styleAsRead(const Document& doc, const Art& a, double scale) {
     return false;
 }
 
+// The ids an element's XML refers to: href="#id" under any prefix, and
+// url(#id) with or without quotes (in the markup as saved, a double quote
+// inside an attribute is &quot;).
+void referencesIn(std::string_view text, std::vector<std::string>& out) {
+    constexpr std::string_view kHref = "href=\"#";
+    for (std::size_t at = text.find(kHref); at != std::string_view::npos;
+         at = text.find(kHref, at + 1)) {
+        const std::size_t from = at + kHref.size(), end = text.find('"', from);
+        if (end == std::string_view::npos)
+            break;
+        out.emplace_back(text.substr(from, end - from));
+    }
+    for (std::size_t at = text.find("url("); at != std::string_view::npos;
+         at = text.find("url(", at + 1)) {
+        std::size_t i = at + 4;
+        while (i < text.size()) {
+            if (text[i] == ' ' || text[i] == '\'' || text[i] == '"')
+                ++i;
+            else if (text.substr(i, 6) == "&quot;")
+                i += 6;
+            else
+                break;
+        }
+        if (i >= text.size() || text[i] != '#')
+            continue;
+        const std::size_t end = text.find_first_of(")'\"& \t\n", i + 1);
+        if (end == std::string_view::npos)
+            break;
+        out.emplace_back(text.substr(i + 1, end - i - 1));
+    }
+}
+
+void referencesOf(const Art& a, std::vector<std::string>& out) {
+    if (!a.source)
+        return;
+    if (!a.source->markup.empty()) {
+        referencesIn(a.source->markup, out);
+        return;
+    }
+    for (const auto& [name, value] : a.source->attributes) {
+        if (std::string_view(name).ends_with("href") && value.starts_with('#'))
+            out.push_back(value.substr(1));
+        referencesIn(value, out);
+    }
+}
+
 class Writer {
 public:
     Writer(const Document& doc, const FontCatalog& fonts) : doc_(doc), fonts_(fonts) {}
 
     // `only`: the one art to write (with the groups around it), for a
     // renderer to draw it alone on the page; none: the whole document.
-    std::string write(ArtId only = ArtId::None) {
+    std::string write(ArtId only = ArtId::None, SvgIds* svgIds = nullptr,
+                      std::vector<ArtId>* copied = nullptr) {
         if (only != ArtId::None)
             keepOnly(only);
         pugi::xml_document xml;
@@ -253,6 +300,8 @@ public:
         }
         for (const std::string& markup : page.prologue)
             verbatim(root, markup);
+        if (only != ArtId::None && svgIds)
+            copyReferenced(root, only, *svgIds, copied);
 
         // SVG paints later elements on top: the backmost layer comes first.
         const std::size_t count = doc_.layerCount();
@@ -377,14 +426,12 @@ private:
     void layer(pugi::xml_node root, const Layer& l, const std::string& id) {
         const Art& group = doc_.art(l.group);
         pugi::xml_node g = root.append_child("g");
-        Matrix inside = doc_.page().root ? toMatrix(doc_.page().userSpace) : flip_;
         if (const SourceElement* s = group.source.get()) {
             for (const auto& [name, value] : s->attributes)
                 if (name != "id" && name != "inkscape:groupmode" && name != "inkscape:label" &&
                     name != "sodipodi:insensitive" && name != "style" &&
                     name != "inkscape:highlight-color" && name.substr(0, 4) != "ovr:")
                     set(g, name.c_str(), value);
-            inside = toMatrix(s->inside);
         }
         set(g, "id", id);
         set(g, "inkscape:groupmode", "layer");
@@ -405,7 +452,75 @@ private:
         set(g, "inkscape:highlight-color", hex(l.color));
         set(g, "ovr:color",
             exact(l.color.red) + " " + exact(l.color.green) + " " + exact(l.color.blue));
-        children(g, l.group, inside);
+        children(g, l.group, contentSpace(l.group));
+    }
+
+    // The user space the content of the art is written in.
+    Matrix contentSpace(ArtId id) const {
+        const Art& a = doc_.art(id);
+        if (a.type == ai::ArtType::Layer)
+            return a.source           ? toMatrix(a.source->inside)
+                   : doc_.page().root ? toMatrix(doc_.page().userSpace)
+                                      : flip_;
+        if (!a.source)
+            return flip_;
+        return contentOf(a, spaceOf(a, false, contentSpace(a.parent)));
+    }
+
+    // What the art drawn alone refers to elsewhere in the document, and the
+    // style sheets kept in layers, copied into definitions where the
+    // renderer finds them by their ids.
+    void copyReferenced(pugi::xml_node root, ArtId only, SvgIds& ids, std::vector<ArtId>* copied) {
+        const auto within = [&](ArtId a, ArtId holder) {
+            for (; a != ArtId::None; a = doc_.art(a).parent)
+                if (a == holder)
+                    return true;
+            return false;
+        };
+        const auto written = [&](ArtId a) { return within(a, only) || chain_.count(a) != 0; };
+        std::vector<ArtId> copies;
+        std::vector<std::string> pending;
+        const auto refer = [&](ArtId from) {
+            for (std::vector<ArtId> todo{from}; !todo.empty();) {
+                const ArtId a = todo.back();
+                todo.pop_back();
+                referencesOf(doc_.art(a), pending);
+                for (ArtId c = doc_.art(a).firstChild; c != ArtId::None; c = doc_.art(c).next)
+                    todo.push_back(c);
+            }
+        };
+        refer(only);
+        for (const auto& [group, child] : chain_)
+            referencesOf(doc_.art(group), pending);
+        for (ArtId style : ids.styles(doc_))
+            if (!written(style)) {
+                copies.push_back(style);
+                refer(style);
+            }
+        for (std::unordered_set<std::string> seen; !pending.empty();) {
+            const std::string ref = std::move(pending.back());
+            pending.pop_back();
+            if (!seen.insert(ref).second)
+                continue;
+            const ArtId owner = ids.owner(doc_, ref);
+            if (owner == ArtId::None || !doc_.exists(owner) || written(owner) ||
+                std::find(copies.begin(), copies.end(), owner) != copies.end())
+                continue;
+            copies.push_back(owner);
+            refer(owner);
+        }
+        // A copy of what holds another copy holds it already.
+        std::erase_if(copies, [&](ArtId c) {
+            return std::any_of(copies.begin(), copies.end(),
+                               [&](ArtId d) { return d != c && within(c, d); });
+        });
+        if (copies.empty())
+            return;
+        pugi::xml_node defs = root.append_child("defs");
+        for (ArtId c : copies)
+            art(defs, c, contentSpace(doc_.art(c).parent));
+        if (copied)
+            copied->insert(copied->end(), copies.begin(), copies.end());
     }
 
     // `place`: from the user units of `parent`'s content to document points.
@@ -664,8 +779,62 @@ std::string svgText(const Document& doc, const FontCatalog& fonts) {
     return Writer(doc, fonts).write();
 }
 
+std::string svgOfArt(const Document& doc, const FontCatalog& fonts, ArtId id, SvgIds& ids,
+                     std::vector<ArtId>* copied) {
+    return Writer(doc, fonts).write(id, &ids, copied);
+}
+
 std::string svgOfArt(const Document& doc, const FontCatalog& fonts, ArtId id) {
-    return Writer(doc, fonts).write(id);
+    SvgIds ids;
+    return svgOfArt(doc, fonts, id, ids);
+}
+
+ArtId SvgIds::owner(const Document& doc, const std::string& id) {
+    build(doc);
+    auto it = owners_.find(id);
+    return it == owners_.end() ? ArtId::None : it->second;
+}
+
+const std::vector<ArtId>& SvgIds::styles(const Document& doc) {
+    build(doc);
+    return styles_;
+}
+
+void SvgIds::build(const Document& doc) {
+    if (built_)
+        return;
+    owners_.clear();
+    styles_.clear();
+    // Markup as saved holds each attribute as ` name="value"`.
+    const auto idsIn = [&](std::string_view markup, ArtId owner) {
+        constexpr std::string_view kId = " id=\"";
+        for (std::size_t at = markup.find(kId); at != std::string_view::npos;
+             at = markup.find(kId, at + 1)) {
+            const std::size_t from = at + kId.size(), end = markup.find('"', from);
+            if (end == std::string_view::npos)
+                break;
+            owners_.emplace(markup.substr(from, end - from), owner);
+        }
+    };
+    for (const std::string& markup : doc.page().prologue)
+        idsIn(markup, ArtId::None);
+    for (const auto& [id, a] : doc.data().art) {
+        // A compound path's parts share its element.
+        if (!a.source ||
+            (a.parent != ArtId::None && doc.art(a.parent).type == ai::ArtType::CompoundPath))
+            continue;
+        if (a.type == ai::ArtType::Foreign && a.foreignKind == "style")
+            styles_.push_back(id);
+        if (!a.source->markup.empty())
+            idsIn(a.source->markup, id);
+        else
+            for (const auto& [name, value] : a.source->attributes)
+                if (name == "id")
+                    owners_.emplace(value, id);
+    }
+    // In the order of the file, which their rules follow.
+    std::sort(styles_.begin(), styles_.end(), [&](ArtId a, ArtId b) { return doc.inFront(b, a); });
+    built_ = true;
 }
 
 std::vector<std::string> lostOnSave(const Document& doc) {

@@ -86,6 +86,52 @@ TEST(Picture, TheRenderersPicturesAreDrawnAgainOnlyWhenTheyChange) {
     EXPECT_GT(s.canvas().picture().renderedCount(), first);
 }
 
+// A clone of a triangle that lies in a layer, not in the definitions:
+// painted like the same drawing with a plain copy in its place. Moving the
+// original through the document moves what its clone shows.
+TEST(Picture, AClonePaintsWhatItClonesFromAnotherLayer) {
+    const auto drawing = [](const std::string& second) {
+        return "<svg xmlns='http://www.w3.org/2000/svg' "
+               "xmlns:xlink='http://www.w3.org/1999/xlink' "
+               "xmlns:inkscape='http://www.inkscape.org/namespaces/inkscape' width='200' "
+               "height='200' viewBox='0 0 200 200'><g inkscape:groupmode='layer' "
+               "inkscape:label='Formes'><path id='forme' d='M 20 20 L 60 20 L 40 60 Z' "
+               "fill='#0f0'/></g><g inkscape:groupmode='layer' inkscape:label='Copies'>" +
+               second + "</g></svg>";
+    };
+    const auto greens = [](const QImage& image) {
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                count += image.pixelColor(x, y) == QColor(Qt::green);
+        return count;
+    };
+    struct Painted {
+        QImage image;
+        QColor clone;
+    };
+    const auto paint = [&](Session& s, const std::string& second) {
+        const std::filesystem::path file = s.folder() / "copie.svg";
+        std::ofstream(file) << drawing(second);
+        EXPECT_TRUE(s.window().openFile(QString::fromStdString(file.string())));
+        const QColor clone = shown(s, {140, 70}); // document v = 200 − y
+        return Painted{s.canvas().grab().toImage(), clone};
+    };
+    Session s;
+    const Painted copy = paint(s, "<path d='M 120 120 L 160 120 L 140 160 Z' fill='#0f0'/>");
+    const Painted clone = paint(s, "<use xlink:href='#forme' x='100' y='100'/>");
+    EXPECT_EQ(copy.clone, QColor(Qt::green));
+    EXPECT_EQ(clone.clone, QColor(Qt::green));
+    ASSERT_EQ(clone.image.size(), copy.image.size());
+    EXPECT_NEAR(greens(clone.image), greens(copy.image), greens(copy.image) * 0.03);
+
+    platform::Document& doc = s.host().document();
+    const platform::ArtId original = doc.children(doc.layerAt(1).group)[0];
+    doc.transform(original, {1, 0, 0, 1, 0, -30}, 1, ai::kTransformObjects);
+    EXPECT_EQ(shown(s, {140, 70}), QColor(Qt::white));
+    EXPECT_EQ(shown(s, {140, 40}), QColor(Qt::green));
+}
+
 TEST(Picture, LayersPaintFrontOverBackAndHiddenOnesNot) {
     Session s;
     platform::Document& doc = s.host().document();
