@@ -361,7 +361,8 @@ void DocumentPicture::redoCopiesOf(const Document& doc, ArtId id, Damage& damage
     for (ArtId at = id; at != ArtId::None && !dependents_.empty();) {
         if (auto found = dependents_.find(at); found != dependents_.end())
             for (ArtId item : found->second)
-                redo(doc, item, damage);
+                if (doc.findArt(item)) // else it goes in this sync too
+                    redo(doc, item, damage);
         const Art* a = doc.findArt(at);
         at = a ? a->parent : ArtId::None;
     }

@@ -510,17 +510,18 @@ private:
             refer(owner);
         }
         // A copy of what holds another copy holds it already.
-        std::erase_if(copies, [&](ArtId c) {
-            return std::any_of(copies.begin(), copies.end(),
-                               [&](ArtId d) { return d != c && within(c, d); });
-        });
-        if (copies.empty())
+        std::vector<ArtId> outermost;
+        for (ArtId c : copies)
+            if (std::none_of(copies.begin(), copies.end(),
+                             [&](ArtId d) { return d != c && within(c, d); }))
+                outermost.push_back(c);
+        if (outermost.empty())
             return;
         pugi::xml_node defs = root.append_child("defs");
-        for (ArtId c : copies)
+        for (ArtId c : outermost)
             art(defs, c, contentSpace(doc_.art(c).parent));
         if (copied)
-            copied->insert(copied->end(), copies.begin(), copies.end());
+            copied->insert(copied->end(), outermost.begin(), outermost.end());
     }
 
     // `place`: from the user units of `parent`'s content to document points.

@@ -220,6 +220,13 @@ INSTANTIATE_TEST_SUITE_P(
                    "inkscape:highlight-color='#4f80ff'><path d='M0 0 L1 1' ovr:tags='a'/>"
                    "</g></svg>",
                    "ovr1:color=\"0.31 0.5 1\""},
+        // Inside the group ovr is another namespace's; around it, the project's.
+        PrefixCase{"projectPrefixElsewhereInside",
+                   "<svg xmlns='http://www.w3.org/2000/svg' "
+                   "xmlns:ovr='urn:ovrettes:document:1'><g xmlns:ovr='urn:other' "
+                   "ovr:tags='x'><path d='M0 0 L1 1' ovr:tags='lab=jj'/></g>"
+                   "<path d='M0 0 L2 2' ovr:tags='lab=kk'/></svg>",
+                   "ovr1:tags=\"lab=jj\""},
         PrefixCase{"projectNamespaceUnderAnotherPrefix",
                    "<svg xmlns='http://www.w3.org/2000/svg'><g xmlns:o='urn:ovrettes:document:1'>"
                    "<path d='M0 0 L1 1' o:tags='lab=jj'/></g></svg>",

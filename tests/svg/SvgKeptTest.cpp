@@ -200,6 +200,40 @@ TEST_F(SvgKeptTest, WhatTheDocumentMovesMovesWithWhatTheHostDoesNotHold) {
     }
 }
 
+// The picture of a clone alone carries its original from another layer,
+// what the original refers to there, and the style sheets of the layers;
+// each once, and not what the clone's own layer already holds.
+TEST_F(SvgKeptTest, TheSvgOfOneArtCarriesWhatItRefersTo) {
+    const Document doc = open(drawing(
+        "<g inkscape:groupmode='layer' inkscape:label='A'><style>.v{stroke:#00f}</style>"
+        "<g id='motifs'><linearGradient id='dg'><stop offset='0' stop-color='red'/>"
+        "</linearGradient><rect id='carre' class='v' width='10' height='10' fill='url(#dg)'/>"
+        "</g><circle id='seul' r='3'/></g>"
+        "<g inkscape:groupmode='layer' inkscape:label='B'><use xlink:href='#carre' x='50'/>"
+        "</g>"));
+    const ArtId clone = doc.children(doc.layerAt(0).group)[0];
+    ASSERT_EQ(doc.art(clone).foreignKind, "use");
+    SvgIds ids;
+    std::vector<ArtId> copied;
+    const std::string svg = svgOfArt(doc, testFonts(), clone, ids, &copied);
+    const auto count = [&](const std::string& what) {
+        std::size_t n = 0;
+        for (std::size_t at = svg.find(what); at != std::string::npos; at = svg.find(what, at + 1))
+            ++n;
+        return n;
+    };
+    EXPECT_EQ(count("<defs>"), 1u) << svg;
+    EXPECT_EQ(count("id=\"carre\""), 1u) << svg;
+    EXPECT_EQ(count("id=\"dg\""), 1u) << svg;
+    EXPECT_EQ(count(".v{stroke:#00f}"), 1u) << svg;
+    EXPECT_EQ(count("id=\"seul\""), 0u) << svg;
+    EXPECT_LT(svg.find(".v{stroke:#00f}"), svg.find("<use"));
+    // The style sheet, the original and its gradient.
+    const std::vector<ArtId> layerA = doc.children(doc.layerAt(1).group);
+    const std::vector<ArtId> motifs = doc.children(layerA[1]);
+    EXPECT_THAT(copied, ::testing::UnorderedElementsAre(layerA[2], motifs[0], motifs[1]));
+}
+
 TEST_F(SvgKeptTest, TheFilesPageIsTheDocumentsArtboard) {
     const Document doc = open(drawing("<rect width='297' height='210'/>",
                                       "width='297mm' height='210mm' viewBox='0 0 297 210'"));
