@@ -189,18 +189,23 @@ bool styleAsRead(const Document& doc, const Art& a, double scale) {
     return false;
 }
 
+// Each text that follows `lead` in markup as saved, up to the next double
+// quote (markup as saved holds each attribute as ` name="value"`).
+template <class Each> void eachValueAfter(std::string_view text, std::string_view lead, Each each) {
+    for (std::size_t at = text.find(lead); at != std::string_view::npos;
+         at = text.find(lead, at + 1)) {
+        const std::size_t from = at + lead.size(), end = text.find('"', from);
+        if (end == std::string_view::npos)
+            return;
+        each(text.substr(from, end - from));
+    }
+}
+
 // The ids an element's XML refers to: href="#id" under any prefix, and
 // url(#id) with or without quotes (in the markup as saved, a double quote
 // inside an attribute is &quot;).
 void referencesIn(std::string_view text, std::vector<std::string>& out) {
-    constexpr std::string_view kHref = "href=\"#";
-    for (std::size_t at = text.find(kHref); at != std::string_view::npos;
-         at = text.find(kHref, at + 1)) {
-        const std::size_t from = at + kHref.size(), end = text.find('"', from);
-        if (end == std::string_view::npos)
-            break;
-        out.emplace_back(text.substr(from, end - from));
-    }
+    eachValueAfter(text, "href=\"#", [&](std::string_view id) { out.emplace_back(id); });
     for (std::size_t at = text.find("url("); at != std::string_view::npos;
          at = text.find("url(", at + 1)) {
         std::size_t i = at + 4;
@@ -806,16 +811,8 @@ void SvgIds::build(const Document& doc) {
         return;
     owners_.clear();
     styles_.clear();
-    // Markup as saved holds each attribute as ` name="value"`.
     const auto idsIn = [&](std::string_view markup, ArtId owner) {
-        constexpr std::string_view kId = " id=\"";
-        for (std::size_t at = markup.find(kId); at != std::string_view::npos;
-             at = markup.find(kId, at + 1)) {
-            const std::size_t from = at + kId.size(), end = markup.find('"', from);
-            if (end == std::string_view::npos)
-                break;
-            owners_.emplace(markup.substr(from, end - from), owner);
-        }
+        eachValueAfter(markup, " id=\"", [&](std::string_view id) { owners_.emplace(id, owner); });
     };
     for (const std::string& markup : doc.page().prologue)
         idsIn(markup, ArtId::None);
