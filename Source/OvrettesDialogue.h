@@ -326,6 +326,9 @@ private:
     void RemplitComboTextesLibres();
     // The free text in use into the combo's text.
     void MontreTexteLibreEnUsage();
+    // The preferences' next-launch note, shown exactly while the grouping
+    // box differs from the grouping in use.
+    void MontreProchainLancement();
 
     // The dialogs' own initialisations, run by the panel's creation.
     void InitialiseDialogues();

@@ -340,11 +340,15 @@ void OvrettesDialogue::PREcalqueSepareCBP(ui::Control& sender) {
     Actif(c_.c.GnomCalquePRE, p.CalqueSepareProv);
 }
 
+void OvrettesDialogue::MontreProchainLancement() {
+    Montre(Controle("PREprochainLancement"), c_.p.OutilsGroupeProv != c_.p.OutilsGroupe);
+}
+
 void OvrettesDialogue::PREoutilGroupeCBP(ui::Control& sender) {
     Parametres& p = c_.p;
     p.OutilsGroupeProv = !p.OutilsGroupeProv;
     Coche(&sender, p.OutilsGroupeProv);
-    Montre(Controle("PREprochainLancement"), p.OutilsGroupeProv != p.OutilsGroupe);
+    MontreProchainLancement();
 }
 
 void OvrettesDialogue::PREsonCBP(ui::Control& sender) {
@@ -457,6 +461,7 @@ void OvrettesDialogue::PREdefaut(ui::Control&) {
     Coche(Controle("PRELibreAuto"), false);
     p.OutilsGroupeProv = false;
     Coche(Controle("PREoutilGroupe"), false);
+    MontreProchainLancement();
     p.NumeroOvrProv = 1;
     ActiveOvrettesPrefs(c);
     Texte(Controle("PREtexteAvant"), "");

@@ -417,4 +417,18 @@ TEST_F(Preferences, ParDefautRemetLesValeursDUsine) {
     EXPECT_DOUBLE_EQ(Ctx().p.EpaisseurDefaut, 1); // nothing committed
 }
 
+// Par défaut unchecks the grouping: the next-launch note follows, shown
+// exactly while the box differs from the grouping in use.
+TEST_F(Preferences, ParDefautEtLeProchainLancement) {
+    for (const bool groupes : {false, true}) {
+        Ctx().p.OutilsGroupe = groupes;
+        Ctx().coque.Controleur->PREinitDialogue();
+        Clique("PREoutilGroupe");
+        ASSERT_FALSE(Vue("PREprochainLancement").isHidden()) << groupes;
+        Touche("PREdialogue", "d", ui::kCommandKey);
+        EXPECT_EQ(Vue("PREoutilGroupe").state(), 0) << groupes;
+        EXPECT_EQ(Vue("PREprochainLancement").isHidden(), !groupes) << groupes;
+    }
+}
+
 } // namespace
