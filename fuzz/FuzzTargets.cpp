@@ -74,16 +74,13 @@ void svg(const std::uint8_t* data, std::size_t size) {
     const std::string saved = platform::svgText(*opened.document, fonts);
     platform::SvgOpened again = platform::readSvg(saved, "fuzz-saved.svg", measurer, fonts);
     expect(again.document.has_value(), "the saved document does not open: " + again.error);
-    // Names and texts may hold any bytes: the values compare them exactly,
-    // the text (with U+FFFD for bytes that are not UTF-8) shows them.
+    // Names and texts may hold any bytes: the values compare them exactly.
     const nlohmann::json before = platform::dumpDocument(*opened.document, names);
     const nlohmann::json after = platform::dumpDocument(*again.document, names);
-    const auto text = [](const nlohmann::json& dump) {
-        return dump.dump(1, ' ', false, nlohmann::json::error_handler_t::replace);
-    };
-    expect(after == before && text(after) == text(before),
-           "the saved document reads back differently:" +
-               firstDifference(text(before), text(after)));
+    const std::string beforeText = platform::dumpText(before, 1);
+    const std::string afterText = platform::dumpText(after, 1);
+    expect(after == before && afterText == beforeText,
+           "the saved document reads back differently:" + firstDifference(beforeText, afterText));
 }
 
 void script(const std::uint8_t* data, std::size_t size) {

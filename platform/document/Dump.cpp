@@ -182,10 +182,13 @@ json dumpDocument(const Document& doc, const FontNamer& fontName) {
             {"layers", std::move(layers)}};
 }
 
+std::string dumpText(const json& dump, int indent) {
+    return dump.dump(indent, ' ', false, json::error_handler_t::replace);
+}
+
 void writeDocumentDump(const Document& doc, const std::filesystem::path& file,
                        const FontNamer& fontName) {
-    std::string text =
-        dumpDocument(doc, fontName).dump(2, ' ', false, json::error_handler_t::replace) + "\n";
+    std::string text = dumpText(dumpDocument(doc, fontName), 2) + "\n";
     // Replaced whole, as documents are: a full disk leaves the previous dump.
     if (const std::string why = writeFileAtomically(file, text); !why.empty())
         throw std::runtime_error("cannot write " + file.string() + ": " + why);

@@ -21,8 +21,11 @@ using FontNamer = std::function<std::string(int fontIndex)>;
 const char* lineJoinName(ai::LineJoin join);
 
 nlohmann::json dumpDocument(const Document& doc, const FontNamer& fontName = {});
-// Writes the dump, indented; throws std::runtime_error when the file cannot
-// be written. Bytes that are not UTF-8 in names or text are written as U+FFFD.
+// A dump as indented text, bytes that are not UTF-8 in names or text shown
+// as U+FFFD (two dumps that differ only there are compared as values).
+std::string dumpText(const nlohmann::json& dump, int indent);
+// Writes the dump's text; throws std::runtime_error when the file cannot be
+// written.
 void writeDocumentDump(const Document& doc, const std::filesystem::path& file,
                        const FontNamer& fontName = {});
 

@@ -274,7 +274,15 @@ protected:
             }
             written.flush();
         };
-        auto dump = [&] { return platform::dumpDocument(host.document()).dump(1); };
+        auto dump = [&] { return platform::dumpDocument(host.document()); };
+        // Names and texts may hold any bytes: the values compare them exactly.
+        auto expectSame = [](const nlohmann::json& now, const nlohmann::json& was,
+                             const std::string& what) {
+            EXPECT_TRUE(now == was && platform::dumpText(now, 1) == platform::dumpText(was, 1))
+                << what << ", the document\n"
+                << platform::dumpText(was, 1) << "\nbecame\n"
+                << platform::dumpText(now, 1);
+        };
         for (int step = 0; step < steps && !HasFailure(); ++step) {
             const Step next = gestures.next();
             if (next.kind == Step::Kind::Lines) {
@@ -286,21 +294,21 @@ protected:
                 // as saved is the one to find again.
                 add({"enregistrer dessin.svg"});
                 playPending();
-                const std::string saved = dump();
+                const nlohmann::json saved = dump();
                 add({"ouvrir dessin.svg"});
                 playPending();
-                EXPECT_EQ(dump(), saved) << "saved and reopened after step " << step;
+                expectSame(dump(), saved, "saved and reopened after step " + std::to_string(step));
                 continue;
             }
             playPending();
-            const std::string before = dump();
+            const nlohmann::json before = dump();
             // Nothing to undo, or a press held: nothing to check.
             add({"annuler"});
             if (!playPending())
                 continue;
             add({"retablir"});
             EXPECT_TRUE(playPending()) << "no redo after the undo of step " << step;
-            EXPECT_EQ(dump(), before) << "undone and redone after step " << step;
+            expectSame(dump(), before, "undone and redone after step " + std::to_string(step));
         }
         playPending();
         host.shutdown();
