@@ -501,7 +501,7 @@ void OvrettesDialogue::PREok(ui::Control&) {
     Texte(c.c.GzoneTexteApres, p.PtrTexteApresDefaut);
     EcritPreferences(c);
     if (c.c.GlistePolices)
-        c.c.GlistePolices->selectItem(p.NumeroPoliceDefaut + p.KPOLICE);
+        c.c.GlistePolices->selectItem(IndicePolice(p, p.NumeroPoliceDefaut));
     FermeDialogue(c, c.c.GdialoguePRE, c.positions.PositionDialoguePrefs);
 }
 

@@ -87,7 +87,12 @@ void Reader::chooseChild(pugi::xml_node n, ArtId parent, const Context& ctx) {
             foreign(c, parent, ctx, false);
             continue;
         }
+        // The chosen child is kept even where it draws nothing (a shape of
+        // no size): without it, the next child would be chosen.
+        const ArtId front = doc_.art(parent).firstChild;
         element(c, parent, ctx);
+        if (doc_.art(parent).firstChild == front)
+            foreign(c, parent, ctx, false);
         chosen = true;
     }
 }

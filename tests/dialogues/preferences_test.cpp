@@ -346,6 +346,25 @@ TEST_F(Preferences, OKEcritToutesLesClesAvecLeurType) {
     EXPECT_EQ(Vue("PANlistePolices").selectedIndex(), 2);
 }
 
+class CorrectionAuxBornes : public Preferences,
+                            public ::testing::WithParamInterface<const char*> {};
+
+// A correction typed at the ends of the 32-bit range, over the second font:
+// OK keeps it, and the panel's font menu, which has no such item, selects
+// none.
+TEST_P(CorrectionAuxBornes, OKNeDebordePas) {
+    Choisit("PRElistePolices", 1);
+    Clique("PREclefBT");
+    Saisit("PREpoliceVariable", GetParam());
+    Touche("PREdialogue", "\r");
+    ASSERT_FALSE(Montree("PREdialogue"));
+    EXPECT_EQ(std::to_string(Lue<ai::int32>("VariablePolice")), GetParam());
+    EXPECT_EQ(Vue("PANlistePolices").selectedIndex(), -1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialogues, CorrectionAuxBornes,
+                         ::testing::Values("2147483647", "-2147483648"));
+
 // Whatever is typed or pasted into any field is read by its rule: the value
 // stays a number, the field shows it with its unit, nothing else moves.
 TEST_F(Preferences, ToutTexteDansToutChampEstLu) {

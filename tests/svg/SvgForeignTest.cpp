@@ -177,6 +177,22 @@ TEST_F(SvgForeignTest, ShapesThatDrawNothingAreLeftOut) {
                     .empty());
 }
 
+// Except the child a <switch> chose: kept as the file has it, so that the
+// saved file chooses it again and not the next one.
+TEST_F(SvgForeignTest, TheChildASwitchChoseIsKeptThoughItDrawsNothing) {
+    std::vector<ArtId> art = open(page("<switch><rect width='1'/><rect width='5' height='5'/>"
+                                       "</switch>"));
+    ASSERT_EQ(art.size(), 1u);
+    const std::vector<ArtId> kept = doc->children(art[0]);
+    ASSERT_EQ(kept.size(), 2u);
+    for (ArtId a : kept)
+        EXPECT_EQ(doc->art(a).type, ai::ArtType::Foreign);
+    const nlohmann::json dump = dumpDocument(*doc);
+    SvgOpened back = readSvg(svgText(*doc, testFonts()), "saved.svg", measurer, testFonts());
+    ASSERT_TRUE(back.document) << back.error;
+    EXPECT_EQ(dumpDocument(*back.document), dump);
+}
+
 TEST_F(SvgForeignTest, RoundedCornersAreSmoothAndTheirEndsCorners) {
     const PathData& p = onlyPath(page("<rect x='10' y='20' width='30' height='40' rx='5'/>"));
     ASSERT_EQ(p.segments.size(), 8u);
