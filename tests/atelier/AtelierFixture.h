@@ -40,10 +40,16 @@ inline constexpr const char* kOvrettesTool = "Outil Ovrettes";
 class Session {
 public:
     explicit Session(Plugin plugin = Plugin::Essai) {
-        // Qt keeps the pointer's place for the whole program, and QTest moves
-        // it by setting it, which tells nobody when it is there already: each
-        // session starts with the pointer off every window, so that its first
-        // move is heard whatever an earlier session did.
+        // Qt keeps the pointer's place and the modifiers of the last mouse
+        // event for the whole program, and QTest moves the pointer by setting
+        // it, which tells nobody when it is there already: each session starts
+        // with no modifier held (a key release on a widget of its own) and the
+        // pointer off every window, so that its first move is heard, without
+        // modifiers, whatever an earlier session did.
+        {
+            QWidget keys;
+            QTest::keyRelease(&keys, Qt::Key_Shift);
+        }
         QCursor::setPos(kAwayFromTheWindows);
         const bool essai = plugin == Plugin::Essai;
         if (essai)

@@ -105,13 +105,15 @@ TEST(Canvas, HoveringShowsTheToolsCursorAndInformation) {
         QString::number(p.h, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(','))));
 }
 
-// A session hears its first hover even where an earlier session of the
-// same program left the pointer; its next label then takes the next number.
+// A session hears its first hover, without modifiers, even where an earlier
+// session of the same program left the pointer after a Shift-click; its next
+// label then takes the next number.
 TEST(Canvas, EverySessionHearsItsFirstHover) {
     for (int session = 1; session <= 2; ++session) {
         Session s(Plugin::Ovrettes);
         s.drawLabel(QPoint(220, 260), QPoint(330, 190));
         EXPECT_EQ(s.model().view("PANzoneTexteAuto").stringValue(), "2") << "session " << session;
+        QTest::mouseClick(&s.canvas(), Qt::LeftButton, Qt::ShiftModifier, QPoint(500, 500));
     }
 }
 
