@@ -2,6 +2,7 @@
 #include "platform/core/NumberText.h"
 
 #include "apps/atelier/Atelier.h"
+#include "apps/atelier/DesktopSettings.h"
 #include "apps/atelier/ExportDialog.h"
 #include "apps/atelier/LayersPanel.h"
 #include "apps/atelier/SvgNotesFrench.h"
@@ -27,6 +28,7 @@
 #include <QDesktopServices>
 #include <QDockWidget>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMimeData>
@@ -122,8 +124,8 @@ QString pointsText(double value) {
     return QString::fromStdString(fixedText(value, 2)).replace(QLatin1Char('.'), QLatin1Char(','));
 }
 
-MainWindow::MainWindow(Atelier& atelier, QWidget* parent)
-    : QMainWindow(parent), atelier_(atelier),
+MainWindow::MainWindow(Atelier& atelier, DesktopSettings& settings, QWidget* parent)
+    : QMainWindow(parent), atelier_(atelier), settings_(settings),
       toolkit_(std::make_unique<QtToolkit>(atelier.host().toolkit())),
       sounds_(std::make_unique<SoundPlayer>()), area_(new DocumentArea(atelier.host(), *toolkit_)),
       layers_(new LayersPanel(atelier.host().document(), [this] { afterAction(); })),
@@ -148,6 +150,7 @@ MainWindow::MainWindow(Atelier& atelier, QWidget* parent)
     statusBar()->addWidget(info_, 1);
     statusBar()->addPermanentWidget(zoom_);
 
+    toolkit_->setOptionKey(settings_.optionKey());
     toolkit_->setAfterGesture([this] { afterAction(); });
     DocumentCanvas& canvas = area_->canvas();
     connect(&canvas, &DocumentCanvas::gestureStarted, this, [this] { atelier_.history().hold(); });
@@ -297,6 +300,9 @@ void MainWindow::buildMenus() {
         if (!path.isEmpty())
             openFile(path);
     });
+    recent_ = file->addMenu(tr("Fichiers &récents"));
+    recent_->setToolTipsVisible(true);
+    connect(recent_, &QMenu::aboutToShow, this, &MainWindow::fillRecentMenu);
     file->addAction(tr("&Enregistrer"), QKeySequence::Save, this, [this] { save(); });
     file->addAction(tr("Enregistrer &sous…"), QKeySequence::SaveAs, this, [this] { saveAs(); });
     file->addSeparator();
@@ -329,6 +335,17 @@ void MainWindow::buildMenus() {
     edit->addSeparator();
     // The host's own entry to the current tool's options ("AI Edit Options").
     edit->addAction(tr("&Options de l'outil…"), this, [this] { editToolOptions(); });
+    edit->addSeparator();
+    // For window managers that keep Alt-click for moving windows: the
+    // Windows key becomes Option, and Alt takes its place as Control.
+    optionMeta_ = edit->addAction(tr("Option = touche &Windows"));
+    optionMeta_->setCheckable(true);
+    optionMeta_->setChecked(settings_.optionKey() == OptionKey::Meta);
+    connect(optionMeta_, &QAction::toggled, this, [this](bool meta) {
+        const OptionKey key = meta ? OptionKey::Meta : OptionKey::Alt;
+        toolkit_->setOptionKey(key);
+        settings_.setOptionKey(key);
+    });
 
     QMenu* view = menuBar()->addMenu(tr("&Affichage"));
     QAction* zoomIn = view->addAction(tr("Zoom &avant"), this, [this] { canvas().zoomBy(1.25); });
@@ -439,6 +456,32 @@ void MainWindow::fillWindowMenu(QMenu* menu) {
     }
 }
 
+void MainWindow::fillRecentMenu() {
+    recent_->clear();
+    const QStringList files = settings_.recentFiles();
+    for (int i = 0; i < files.size(); ++i) {
+        const QFileInfo info(files[i]);
+        const bool there = info.isFile();
+        QString text = QStringLiteral("&%1 %2").arg(i + 1).arg(
+            info.fileName().replace(QLatin1Char('&'), QStringLiteral("&&")));
+        if (!there)
+            text += tr(" (introuvable)");
+        QAction* action = recent_->addAction(text);
+        action->setToolTip(files[i]);
+        action->setEnabled(there && !toolkit_->modalRunning());
+        connect(action, &QAction::triggered, this, [this, path = files[i]] {
+            if (confirmDiscard())
+                openFile(path);
+        });
+    }
+    if (files.isEmpty()) {
+        recent_->addAction(tr("Aucun fichier récent"))->setEnabled(false);
+        return;
+    }
+    recent_->addSeparator();
+    recent_->addAction(tr("&Effacer la liste"), this, [this] { settings_.clearRecentFiles(); });
+}
+
 void MainWindow::fillHelpMenu(QMenu* menu) {
     hostMenusOpening();
     menu->clear();
@@ -521,6 +564,7 @@ bool MainWindow::openFile(const QString& path) {
         return false;
     }
     documentReplaced();
+    settings_.addRecentFile(path);
     if (!warnings.empty()) {
         QString text = tr("Le dessin est ouvert ; une partie reste telle qu'elle est, sans pouvoir "
                           "être modifiée :");
@@ -556,6 +600,7 @@ bool MainWindow::saveFile(const QString& path) {
         afterAction();
         return false;
     }
+    settings_.addRecentFile(path);
     afterAction();
     return true;
 }

@@ -24,6 +24,7 @@ class QToolBar;
 namespace platform {
 
 class Atelier;
+class DesktopSettings;
 class DocumentArea;
 class DocumentCanvas;
 class LayersPanel;
@@ -38,7 +39,8 @@ QString pointsText(double value);
 class MainWindow final : public QMainWindow {
     Q_OBJECT
 public:
-    explicit MainWindow(Atelier& atelier, QWidget* parent = nullptr);
+    // `settings` (the recent files, the Option key) must outlive the window.
+    MainWindow(Atelier& atelier, DesktopSettings& settings, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     // Once the plug-ins have started: their tools, menus and panels appear.
@@ -88,6 +90,10 @@ public:
     LayersPanel& layers() const { return *layers_; }
     QToolBar* toolPalette() const { return palette_; }
     QLabel* toolInfo() const { return info_; }
+    // Fichier ▸ Fichiers récents, filled as it opens.
+    QMenu* recentMenu() const { return recent_; }
+    // The toggle that makes the Meta key Option (and Alt Control).
+    QAction* optionKeyToggle() const { return optionMeta_; }
     // The floating window of the plug-in panel with this identifier; null for none.
     PanelWindow* panelWindow(const std::string& id) const;
     // The messages shown to the user, oldest first.
@@ -110,6 +116,7 @@ private:
     void fillGroup(QMenu* menu, ai::MenuGroup group);
     void fillWindowMenu(QMenu* menu);
     void fillHelpMenu(QMenu* menu);
+    void fillRecentMenu();
     void hostMenusOpening();
     void syncTools();
     void syncPanels();
@@ -125,6 +132,7 @@ private:
     bool exported(const std::string& error);
 
     Atelier& atelier_;
+    DesktopSettings& settings_;
     std::unique_ptr<QtToolkit> toolkit_;
     std::unique_ptr<SoundPlayer> sounds_;
     DocumentArea* area_;
@@ -142,6 +150,8 @@ private:
     QAction* duplicate_ = nullptr;
     QAction* delete_ = nullptr;
     QAction* dark_ = nullptr;
+    QMenu* recent_ = nullptr;
+    QAction* optionMeta_ = nullptr;
     QStringList messages_;
     bool closing_ = false;
     double pngResolution_ = 150; // the last one chosen

@@ -3,6 +3,7 @@
 // one the build names, or $OVRETTES_RESOURCES.
 
 #include "apps/atelier/Atelier.h"
+#include "apps/atelier/DesktopSettings.h"
 #include "apps/atelier/MainWindow.h"
 #include "apps/atelier/QtFrench.h"
 #include "platform/core/Installation.h"
@@ -83,7 +84,8 @@ int main(int argc, char** argv) {
     options.clock = &clock;
 
     platform::Atelier atelier(options);
-    auto window = std::make_unique<platform::MainWindow>(atelier);
+    platform::DesktopSettings settings;
+    auto window = std::make_unique<platform::MainWindow>(atelier, settings);
     const std::filesystem::path module = args.module.empty() ? installation.module : args.module;
     if (atelier.host().loadPlugin(module, "Ovrettes") != ai::kNoErr) {
         QMessageBox::warning(window.get(), QStringLiteral("Ovrettes Atelier"),

@@ -32,9 +32,13 @@ std::filesystem::path preferencePathFor(std::string_view xdgConfigHome, std::str
     return config / "ovrettes" / "preferences.json";
 }
 
-std::filesystem::path defaultPreferencePath() {
+std::filesystem::path configFilePath(std::string_view name) {
     const char* xdg = std::getenv("XDG_CONFIG_HOME");
-    return preferencePathFor(xdg ? xdg : "", homeFolder());
+    return preferencePathFor(xdg ? xdg : "", homeFolder()).parent_path() / name;
+}
+
+std::filesystem::path defaultPreferencePath() {
+    return configFilePath("preferences.json");
 }
 
 } // namespace platform

@@ -20,6 +20,8 @@ class SuiteRegistry;
 
 // $XDG_CONFIG_HOME/ovrettes/preferences.json, else ~/.config/ovrettes/….
 std::filesystem::path defaultPreferencePath();
+// Another file of the same folder ($XDG_CONFIG_HOME/ovrettes/NAME …).
+std::filesystem::path configFilePath(std::string_view name);
 // The same rule over given values; a relative or empty XDG_CONFIG_HOME is
 // ignored, as the XDG rules ask.
 std::filesystem::path preferencePathFor(std::string_view xdgConfigHome, std::string_view home);

@@ -169,7 +169,7 @@ private:
         last_ = at;
         const ui::Point location{at.x(), height() - at.y()};
         const int modifiers =
-            modifierBits(event ? event->modifiers() : QApplication::keyboardModifiers());
+            toolkit_.modifierBits(event ? event->modifiers() : QApplication::keyboardModifiers());
         toolkit_.act(view_,
                      [&] { return toolkit_.model().mouse(view_, kind, location, modifiers); });
     }
@@ -448,7 +448,7 @@ public:
         // (and the edit under way) where it is.
         button()->setFocusPolicy(Qt::TabFocus);
         connect(button(), &QAbstractButton::clicked, this, [this] {
-            const int modifiers = modifierBits(QApplication::keyboardModifiers());
+            const int modifiers = toolkit_.modifierBits(QApplication::keyboardModifiers());
             toolkit_.act(view_, [&] { return toolkit_.model().click(view_, modifiers); });
             sync();
         });

@@ -402,7 +402,7 @@ void DocumentCanvas::showCursor() {
 
 void DocumentCanvas::toolEvent(const char* selector, QPointF at, Qt::KeyboardModifiers modifiers) {
     last_ = at;
-    const int bits = modifierBits(modifiers);
+    const int bits = toolkit_.modifierBits(modifiers);
     const ai::RealPoint cursor = host_.document().view().toArtwork(ai::Point{
         static_cast<ai::int32>(std::lround(at.x())), static_cast<ai::int32>(std::lround(at.y()))});
     toolkit_.model().setCurrentModifierFlags(bits);
@@ -439,7 +439,8 @@ void DocumentCanvas::mousePressEvent(QMouseEvent* event) {
         toolEvent(ai::kSelectorAIToolMouseDown, event->position(), event->modifiers());
         break;
     case HostTool::Zoom:
-        zoomAt(event->modifiers() & Qt::AltModifier ? 0.5 : 2, event->position());
+        zoomAt(toolkit_.modifierBits(event->modifiers()) & ui::kOptionKey ? 0.5 : 2,
+               event->position());
         break;
     default:
         showCursor();

@@ -99,7 +99,7 @@ protected:
             key = "\x1b";
         else
             key = event->text().toLower().toStdString();
-        const int modifiers = modifierBits(event->modifiers()) & ~ui::kShiftKey;
+        const int modifiers = toolkit_.modifierBits(event->modifiers()) & ~ui::kShiftKey;
         if (key.empty() || !toolkit_.act(window_.contentView(), [&] {
                 return toolkit_.model().pressKey(window_, key, modifiers);
             }))

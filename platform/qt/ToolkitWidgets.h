@@ -8,6 +8,7 @@
 // windows, application-modal while the plug-in runs them modally; the
 // modal run's nested loop takes its events from Qt's event loop.
 
+#include "platform/qt/QtEvents.h"
 #include "platform/qt/QtImages.h"
 #include "platform/toolkit/ToolkitModel.h"
 
@@ -78,6 +79,14 @@ public:
     // The drawn view the pointer is over, which shows the model's cursor.
     void setHoveredView(QWidget* widget) { hovered_ = widget; }
 
+    // Which key stands for Option (Alt unless the user chose Meta), and the
+    // host's modifier bits of Qt's modifiers by that choice.
+    OptionKey optionKey() const { return optionKey_; }
+    void setOptionKey(OptionKey key) { optionKey_ = key; }
+    int modifierBits(Qt::KeyboardModifiers modifiers) const {
+        return platform::modifierBits(modifiers, optionKey_);
+    }
+
     // Ends the modal runs waiting for events (the application quits).
     void abortModalRuns() { quitting_ = true; }
     bool runNextEvent() override;
@@ -111,6 +120,7 @@ private:
     std::map<const ToolkitWindow*, QPointer<DialogWindow>> windows_;
     CursorCache cursors_;
     QPointer<QWidget> hovered_;
+    OptionKey optionKey_ = OptionKey::Alt;
 
     std::set<const Widget*> pendingViews_;
     bool pendingStructure_ = true;

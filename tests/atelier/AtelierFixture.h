@@ -7,6 +7,7 @@
 // project's resources.
 
 #include "apps/atelier/Atelier.h"
+#include "apps/atelier/DesktopSettings.h"
 #include "apps/atelier/MainWindow.h"
 #include "platform/core/TemporaryFolder.h"
 #include "platform/document/Dump.h"
@@ -20,6 +21,8 @@
 #include <QApplication>
 #include <QCursor>
 #include <QTest>
+
+#include <cstdlib>
 
 #include <gtest/gtest.h>
 
@@ -35,11 +38,23 @@ using Folder = platform::TemporaryFolder;
 enum class Plugin { Essai, Ovrettes };
 // Where no window of a session lies.
 inline constexpr QPoint kAwayFromTheWindows(-10000, -10000);
+
+// Points XDG_CONFIG_HOME at `config`, else into a session's folder, so
+// that the desktop's settings never touch the user's.
+inline std::filesystem::path configIn(const std::filesystem::path& config,
+                                      const std::filesystem::path& folder) {
+    setenv("XDG_CONFIG_HOME", (config.empty() ? folder / "config" : config).c_str(), 1);
+    return platform::DesktopSettings::defaultFile();
+}
+
 inline constexpr const char* kOvrettesTool = "Outil Ovrettes";
 
 class Session {
 public:
-    explicit Session(Plugin plugin = Plugin::Essai) {
+    // `config`: the desktop settings' folder, to see them at a next launch;
+    // empty for fresh settings.
+    explicit Session(Plugin plugin = Plugin::Essai, const std::filesystem::path& config = {})
+        : settings_(configIn(config, folder_.path())) {
         // Qt keeps the pointer's place and the modifiers of the last mouse
         // event for the whole program, and QTest moves the pointer by setting
         // it, which tells nobody when it is there already: each session starts
@@ -59,7 +74,7 @@ public:
         options.resources = essai ? folder_.path() : std::filesystem::path(OVRETTES_RESOURCES);
         options.preferences = folder_.path() / "preferences.json";
         atelier_ = std::make_unique<platform::Atelier>(options);
-        window_ = std::make_unique<platform::MainWindow>(*atelier_);
+        window_ = std::make_unique<platform::MainWindow>(*atelier_, settings_);
         window_->resize(900, 700);
         EXPECT_EQ(essai ? host().addPlugin(PluginAtelierMain, "Essai")
                         : host().addPlugin(PluginMain, "Ovrettes"),
@@ -84,6 +99,7 @@ public:
     platform::DocumentCanvas& canvas() { return window_->canvas(); }
     platform::ToolkitModel& model() { return host().toolkit(); }
     const std::filesystem::path& folder() const { return folder_.path(); }
+    platform::DesktopSettings& settings() { return settings_; }
 
     // The Qt widget of a control of the plug-in, as the user sees it.
     template <class W = QWidget> W* widget(const std::string& outlet) {
@@ -135,6 +151,8 @@ public:
 
 private:
     Folder folder_;
+    // The desktop's own settings where the test's XDG_CONFIG_HOME says.
+    platform::DesktopSettings settings_;
     std::unique_ptr<platform::Atelier> atelier_;
     std::unique_ptr<platform::MainWindow> window_;
 };

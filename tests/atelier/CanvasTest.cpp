@@ -70,12 +70,15 @@ TEST(Canvas, TheViewMapsPixelsAsThePictureShowsThem) {
 struct ModifierCase {
     Qt::KeyboardModifiers qt;
     const char* bits;
+    platform::OptionKey option = platform::OptionKey::Alt;
 };
 
 class CanvasModifiers : public ::testing::TestWithParam<ModifierCase> {};
 
 TEST_P(CanvasModifiers, ReachTheToolAsTheHostsBits) {
     Session s;
+    // As the user sets it, in the Édition menu.
+    s.window().optionKeyToggle()->setChecked(GetParam().option == platform::OptionKey::Meta);
     const QPoint at(200, 200);
     QTest::mousePress(&s.canvas(), Qt::LeftButton, GetParam().qt, at);
     QTest::mouseRelease(&s.canvas(), Qt::LeftButton, GetParam().qt, at);
@@ -84,14 +87,21 @@ TEST_P(CanvasModifiers, ReachTheToolAsTheHostsBits) {
     EXPECT_NE(down[0].find(GetParam().bits), std::string::npos) << down[0];
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, CanvasModifiers,
-                         ::testing::Values(ModifierCase{Qt::NoModifier, "0x0000"},
-                                           ModifierCase{Qt::ControlModifier, "0x0100"}, // Command
-                                           ModifierCase{Qt::ShiftModifier, "0x0200"},
-                                           ModifierCase{Qt::AltModifier, "0x0800"},  // Option
-                                           ModifierCase{Qt::MetaModifier, "0x1000"}, // Control
-                                           ModifierCase{Qt::ControlModifier | Qt::ShiftModifier,
-                                                        "0x0300"}));
+constexpr platform::OptionKey kMeta = platform::OptionKey::Meta;
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, CanvasModifiers,
+    ::testing::Values(ModifierCase{Qt::NoModifier, "0x0000"},
+                      ModifierCase{Qt::ControlModifier, "0x0100"}, // Command
+                      ModifierCase{Qt::ShiftModifier, "0x0200"},
+                      ModifierCase{Qt::AltModifier, "0x0800"},  // Option
+                      ModifierCase{Qt::MetaModifier, "0x1000"}, // Control
+                      ModifierCase{Qt::ControlModifier | Qt::ShiftModifier, "0x0300"},
+                      // The Windows key as Option, Alt as Control.
+                      ModifierCase{Qt::MetaModifier, "0x0800", kMeta},
+                      ModifierCase{Qt::AltModifier, "0x1000", kMeta},
+                      ModifierCase{Qt::ControlModifier, "0x0100", kMeta},
+                      ModifierCase{Qt::MetaModifier | Qt::ShiftModifier, "0x0A00", kMeta}));
 
 TEST(Canvas, HoveringShowsTheToolsCursorAndInformation) {
     Session s;

@@ -8,6 +8,7 @@
 // 30 leaders.
 
 #include "apps/atelier/Atelier.h"
+#include "apps/atelier/DesktopSettings.h"
 #include "apps/atelier/MainWindow.h"
 #include "platform/core/TemporaryFolder.h"
 #include "platform/document/Document.h"
@@ -49,7 +50,7 @@ public:
             atelier_->open(folder_ / "ailleurs.svg", nullptr);
         }
         atelier_->history().reset();
-        window_ = std::make_unique<platform::MainWindow>(*atelier_);
+        window_ = std::make_unique<platform::MainWindow>(*atelier_, settings_);
         window_->resize(1200, 900);
         if (essai)
             atelier_->host().addPlugin(atelier_test::PluginAtelierMain, "Essai");
@@ -100,6 +101,7 @@ private:
 
     platform::TemporaryFolder temporary_{"ovrettes-bench"};
     std::filesystem::path folder_ = temporary_.path();
+    platform::DesktopSettings settings_{folder_ / "atelier.ini"};
     std::unique_ptr<platform::Atelier> atelier_;
     std::unique_ptr<platform::MainWindow> window_;
 };
