@@ -12,6 +12,12 @@
 
 namespace {
 
+// What the host's status bar says while the tool is current: the gestures
+// of a press, a drag and their modifiers.
+constexpr const char* kAideGestes =
+    "clic : ajouter une pointe — glisser : placer l'ovrette — {shift}-clic : forme "
+    "suivante — en glissant : {shift} 45°, {option} milieu du segment";
+
 bool OffreDAfficher(const Contexte& c, ai::int32 item) {
     std::string texte;
     return c.s.sAIPanelFlyoutMenu->GetItemText(c.coque.MenuLocal, item, &texte) == ai::kNoErr &&
@@ -31,6 +37,7 @@ ai::Err OvrettesPlugIn::AddTools(ai::InterfaceMessage*) {
     outil.sameGroupAs = ai::kNoTool;
     outil.sameToolsetAs = ai::kNoTool;
     outil.options = ai::kToolWantsToTrackCursorOption;
+    outil.hint = kAideGestes;
     ai::int32 numero = 0;
     if (c_.p.OutilsGroupe) {
         if (outils.GetToolNumberFromTitle(kOutilPipette, &numero) == ai::kNoErr) {

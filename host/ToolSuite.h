@@ -45,6 +45,11 @@ struct ToolRecord {
     // kNoTool: a new toolset in the group.
     int32 sameToolsetAs = kNoTool;
     int32 options = 0; // kTool…Option bits
+    // One line on the tool's gestures (UTF-8), that the host shows while the
+    // tool is current; empty for none. The words {shift}, {option},
+    // {command} and {control} stand for the modifier keys, which the host
+    // names as its keyboard has them.
+    std::string hint;
 };
 
 // The value of one information variable: `number` for the coordinates,

@@ -130,7 +130,7 @@ MainWindow::MainWindow(Atelier& atelier, DesktopSettings& settings, QWidget* par
       sounds_(std::make_unique<SoundPlayer>()), area_(new DocumentArea(atelier.host(), *toolkit_)),
       layers_(new LayersPanel(atelier.host().document(), [this] { afterAction(); })),
       palette_(new QToolBar(tr("Outils"), this)), toolActions_(new QActionGroup(this)),
-      info_(new QLabel(this)), zoom_(new QLabel(this)) {
+      info_(new QLabel(this)), hint_(new QLabel(this)), zoom_(new QLabel(this)) {
     Host& host = atelier_.host();
     setCentralWidget(area_);
     resize(1100, 800);
@@ -148,6 +148,9 @@ MainWindow::MainWindow(Atelier& atelier, DesktopSettings& settings, QWidget* par
     addDockWidget(Qt::RightDockWidgetArea, dock);
 
     statusBar()->addWidget(info_, 1);
+    // The hint may be cut where the window is narrow; its tooltip is whole.
+    hint_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    statusBar()->addWidget(hint_, 2);
     statusBar()->addPermanentWidget(zoom_);
 
     toolkit_->setOptionKey(settings_.optionKey());
@@ -267,7 +270,24 @@ void MainWindow::syncPanels() {
     }
 }
 
+// The current tool's hint with this keyboard's names of the modifiers.
+QString MainWindow::toolHint() const {
+    const ToolService& tools = atelier_.host().tools();
+    const Tool* tool = tools.tool(tools.current());
+    if (!tool)
+        return {};
+    const bool meta = toolkit_->optionKey() == OptionKey::Meta;
+    return QString::fromStdString(tool->record.hint)
+        .replace(QLatin1String("{shift}"), tr("Maj"))
+        .replace(QLatin1String("{command}"), tr("Ctrl"))
+        .replace(QLatin1String("{option}"), meta ? tr("Windows") : tr("Alt"))
+        .replace(QLatin1String("{control}"), meta ? tr("Alt") : tr("Windows"));
+}
+
 void MainWindow::syncStatus() {
+    const QString hint = toolHint();
+    hint_->setText(hint);
+    hint_->setToolTip(hint);
     const ToolInfo& info = atelier_.host().tools().info();
     QString text = tr("X : %1 pt   Y : %2 pt").arg(pointsText(info.h), pointsText(info.v));
     if (!info.text.empty())
@@ -345,6 +365,7 @@ void MainWindow::buildMenus() {
         const OptionKey key = meta ? OptionKey::Meta : OptionKey::Alt;
         toolkit_->setOptionKey(key);
         settings_.setOptionKey(key);
+        syncStatus();
     });
 
     QMenu* view = menuBar()->addMenu(tr("&Affichage"));

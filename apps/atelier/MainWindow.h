@@ -90,6 +90,8 @@ public:
     LayersPanel& layers() const { return *layers_; }
     QToolBar* toolPalette() const { return palette_; }
     QLabel* toolInfo() const { return info_; }
+    // The current tool's gesture hint, beside its information.
+    QLabel* toolHintLabel() const { return hint_; }
     // Fichier ▸ Fichiers récents, filled as it opens.
     QMenu* recentMenu() const { return recent_; }
     // The toggle that makes the Meta key Option (and Alt Control).
@@ -121,6 +123,7 @@ private:
     void syncTools();
     void syncPanels();
     void syncStatus();
+    QString toolHint() const;
     void documentReplaced();
     bool confirmDiscard();
     QMessageBox::StandardButton askWhatToLose(const QStringList& lost);
@@ -142,6 +145,7 @@ private:
     std::map<ai::ToolHandle, QAction*> toolButtons_;
     std::map<ai::PanelRef, PanelWindow*> panels_;
     QLabel* info_;
+    QLabel* hint_;
     QLabel* zoom_;
     QAction* undo_ = nullptr;
     QAction* redo_ = nullptr;

@@ -22,6 +22,14 @@ void DocumentSuites::setDocument(Document* document) {
     set_->state.ranges.clear();
 }
 
+std::optional<ai::RealPoint> DocumentSuites::lastHitPoint() const {
+    return set_->state.lastHitPoint;
+}
+
+void DocumentSuites::forgetLastHit() {
+    set_->state.lastHitPoint.reset();
+}
+
 ai::DocumentView DocumentSuites::mainView() {
     return handleOf<ai::DocumentView>(1);
 }

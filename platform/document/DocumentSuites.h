@@ -21,6 +21,7 @@
 #include "platform/core/SuiteRegistry.h"
 
 #include <memory>
+#include <optional>
 
 namespace platform {
 
@@ -42,6 +43,11 @@ public:
     // Adds every suite to the registry, which must not outlive this object.
     void registerInto(SuiteRegistry& registry) const;
     void removeFrom(SuiteRegistry& registry) const;
+
+    // The point the last hit test answered since forgetLastHit (the tested
+    // point when nothing was hit): where a tool's press took hold.
+    std::optional<ai::RealPoint> lastHitPoint() const;
+    void forgetLastHit();
 
     // The handle of the document's one view; the null view means it as well.
     static ai::DocumentView mainView();

@@ -9,6 +9,7 @@ ai::Err HitTestSuiteImpl::HitTest(ai::ArtHandle art, const ai::RealPoint& point,
     return guarded([&] {
         ai::HitRef& result = out(hit);
         HitResult found = s_.doc().hitTest(toArtId(art), point, tolerance, request);
+        s_.lastHitPoint = found.point;
         std::uint64_t id = s_.nextHit++;
         s_.hits[id] = found;
         result = handleOf<ai::HitRef>(id);

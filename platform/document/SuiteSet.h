@@ -20,6 +20,7 @@
 #include "platform/document/Document.h"
 #include "platform/document/HandleIds.h"
 
+#include <optional>
 #include <unordered_map>
 
 namespace platform {
@@ -30,6 +31,7 @@ struct SuiteState {
     Document* document = nullptr;
     std::unordered_map<std::uint64_t, HitResult> hits;
     std::uint64_t nextHit = 1;
+    std::optional<ai::RealPoint> lastHitPoint; // of the last hit test answered
     std::unordered_map<std::uint64_t, ArtId> ranges;
     std::uint64_t nextRange = 1;
 

@@ -5,6 +5,7 @@
 #include "platform/document/DocumentSuites.h"
 #include "platform/document/UndoHistory.h"
 #include "platform/edit/Editing.h"
+#include "platform/host/PressMarks.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/shell/Alerts.h"
 #include "platform/shell/AnnotatorDrawer.h"
@@ -186,6 +187,7 @@ struct Host::Impl final : MessageSink {
     InterfaceTheme theme;
     Runtime runtime;
     ToolkitModel toolkit;
+    PressMarks pressMarks;
 
     std::vector<LoadedPlugin> loaded;
     ai::RealPoint lastCursor;
@@ -283,9 +285,19 @@ ai::Err Host::toolEvent(const char* selector, ai::RealPoint cursor, ai::int32 mo
             impl_->editing.release(cursor, modifiers);
         }
     }
+    const Tool* tool = impl_->tools.tool(impl_->tools.current());
+    const bool press =
+        tool && tool->plugin && std::string_view(selector) == ai::kSelectorAIToolMouseDown;
+    if (press) {
+        impl_->pressMarks.pressStarting(*impl_->document);
+        impl_->documentSuites.forgetLastHit();
+    }
     ai::Err e = impl_->tools.send(selector, cursor, modifiers, impl_->clock->now());
     if (e == ai::kBadParameterErr)
         return e; // a cursor the tool was not sent
+    if (press)
+        impl_->pressMarks.pressEnded(*impl_->document,
+                                     impl_->documentSuites.lastHitPoint().value_or(cursor));
     impl_->lastCursor = cursor;
     impl_->lastModifiers = modifiers;
     impl_->toolkit.processEvents();
@@ -297,10 +309,13 @@ ai::Err Host::toolEvent(const char* selector, ai::RealPoint cursor, ai::int32 mo
 
 ai::Err Host::selectTool(const std::string& title) {
     ai::ToolHandle t = impl_->tools.findByTitle(title);
+    if (t && t != impl_->tools.current())
+        impl_->pressMarks.clear();
     return t ? impl_->tools.select(t) : ai::kNotFoundErr;
 }
 
 ai::Err Host::cancelTool() {
+    impl_->pressMarks.clear();
     const ai::Err e = impl_->tools.reselect();
     impl_->toolkit.processEvents();
     return e;
@@ -335,6 +350,11 @@ void Host::replaceDocument(Document document) {
     *impl_->document = std::move(document);
     impl_->documentSuites.setDocument(impl_->document.get());
     impl_->history.reset();
+    impl_->pressMarks.clear();
+}
+
+std::vector<PressMark> Host::pressMarks() {
+    return impl_->pressMarks.marks(*impl_->document);
 }
 
 SuiteRegistry& Host::registry() {

@@ -16,6 +16,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -34,6 +35,7 @@ class AnnotatorDrawerService;
 class PanelService;
 class InterfaceTheme;
 class ToolkitModel;
+struct PressMark;
 
 struct HostOptions {
     // The preference file; empty: a fresh file in a new temporary folder.
@@ -106,6 +108,10 @@ public:
     // Replaces the document (opening a file); the old one's handles become
     // invalid and its undo history starts afresh.
     void replaceDocument(Document document);
+    // Where the current plug-in tool's presses took hold while the paths
+    // they added are still empty (the tips of a label being collected), for
+    // the host's overlay; platform/host/PressMarks.h says when a mark goes.
+    std::vector<PressMark> pressMarks();
     // Undo and redo of the document. The front end (script player, desktop
     // application) commits a step after each action of the user and holds
     // one for a whole gesture.

@@ -5,6 +5,7 @@
 #include "platform/edit/Editing.h"
 #include "platform/edit/Selection.h"
 #include "platform/host/Host.h"
+#include "platform/host/PressMarks.h"
 #include "platform/qt/QtEvents.h"
 #include "platform/qt/ToolkitWidgets.h"
 #include "platform/shell/Annotators.h"
@@ -304,6 +305,13 @@ namespace {
 
 // The corner handles of a selected art's box.
 constexpr int kHandle = 5;
+// The ring at a press mark.
+constexpr int kTipRadius = 4;
+
+QColor qtColor(const Rgb& c) {
+    return QColor::fromRgbF(static_cast<float>(c.red), static_cast<float>(c.green),
+                            static_cast<float>(c.blue));
+}
 
 } // namespace
 
@@ -313,6 +321,9 @@ QRegion DocumentCanvas::Overlay::area() const {
         area += box.adjusted(-kHandle, -kHandle, kHandle, kHandle);
     if (band)
         area += band->adjusted(-1, -1, 1, 1);
+    const int reach = kTipRadius + 3;
+    for (const auto& [at, color] : tips)
+        area += QRect(at - QPoint(reach, reach), QSize(2 * reach + 1, 2 * reach + 1));
     return area;
 }
 
@@ -321,12 +332,15 @@ DocumentCanvas::Overlay DocumentCanvas::overlay() const {
     Overlay marks;
     for (ArtId id : selection(doc))
         if (const std::optional<ai::RealRect> b = doc.bounds(id)) {
-            const Rgb c = doc.layer(doc.layerOf(id)).color;
             marks.boxes.emplace_back(viewRect(doc.view(), *b),
-                                     QColor::fromRgbF(c.red, c.green, c.blue));
+                                     qtColor(doc.layer(doc.layerOf(id)).color));
         }
     if (const std::optional<ai::RealRect> band = host_.editing().band())
         marks.band = viewRect(doc.view(), *band).adjusted(2, 2, -2, -2);
+    for (const PressMark& tip : host_.pressMarks()) {
+        const ai::Point v = doc.view().toView(tip.at);
+        marks.tips.emplace_back(QPoint(v.h, v.v), qtColor(tip.color));
+    }
     return marks;
 }
 
@@ -349,6 +363,13 @@ void DocumentCanvas::paintOverlay(QPainter& painter, const Overlay& marks) const
         painter.setPen(QPen(QColor(0x40, 0x40, 0x40), 1, Qt::DashLine));
         painter.setBrush(QColor(0x2f, 0x6f, 0xb8, 0x20));
         painter.drawRect(marks.band->adjusted(0, 0, -1, -1));
+    }
+    // White inside, so that a ring shows on any art.
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    for (const auto& [at, color] : marks.tips) {
+        painter.setPen(QPen(color, 1.5));
+        painter.setBrush(Qt::white);
+        painter.drawEllipse(QPointF(at) + QPointF(0.5, 0.5), kTipRadius, kTipRadius);
     }
     painter.restore();
 }

@@ -4,14 +4,16 @@
 // the plug-in's artwork-to-view conversions match the screen), the page, and
 // over them what the annotators draw. Mouse presses, drags, releases and
 // moves become the current tool's messages, with the cursor in document
-// points and the modifier bits (Command is the Control key, Option is Alt,
-// Control is the Meta key). After each message only what changed is
-// repainted: the art that changed, before and after, what the annotators
-// invalidated and what they drew last.
+// points and the modifier bits (Command is the Control key; Option and
+// Control are Alt and Meta, or Meta and Alt as the toolkit's Option key
+// says). After each message only what changed is repainted: the art that
+// changed, before and after, what the annotators invalidated and what they
+// drew last, and the host's overlay where it changed.
 //
 // The host's selection tool gets the mouse as a plug-in's tool does (the host
 // selects and moves); the canvas draws the selection's bounds and the rubber
-// band over the document, and the arrow keys nudge the selection. The
+// band over the document, and a ring at each tip of a label being collected
+// (the host's press marks); the arrow keys nudge the selection. The
 // host's hand and zoom tools scroll and zoom.
 
 #include "platform/qt/DocumentPicture.h"
@@ -81,10 +83,12 @@ private:
     enum class HostTool { None, Select, Hand, Zoom, Other };
     HostTool hostTool() const;
     bool takesMouse() const;
-    // The selection's bounds and the rubber band, view pixels.
+    // The selection's bounds, the rubber band and the press marks (the tips
+    // of a label being collected), view pixels.
     struct Overlay {
         std::vector<std::pair<QRect, QColor>> boxes;
         std::optional<QRect> band;
+        std::vector<std::pair<QPoint, QColor>> tips;
         QRegion area() const;
     };
     Overlay overlay() const;

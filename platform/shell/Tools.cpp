@@ -12,16 +12,21 @@ namespace platform {
 namespace {
 
 // The titles are the names plug-ins and scripts look the tools up by; the
-// tooltips are what the palette shows, in the interface's language.
+// tooltips and gesture hints are what the palette and the status bar show,
+// in the interface's language.
 struct HostTool {
     const char* title;
     const char* tooltip;
     bool implemented;
+    const char* hint = "";
 };
 constexpr HostTool kHostTools[] = {
-    {kSelectToolTitle, "Sélection", true}, {"Adobe Direct Select Tool", "Sélection directe", false},
-    {"Adobe Pen Tool", "Plume", false},    {"Adobe Eyedropper Tool", "Pipette", false},
-    {"Adobe Hand Tool", "Main", true},     {"Adobe Zoom Tool", "Zoom", true},
+    {kSelectToolTitle, "Sélection", true},
+    {"Adobe Direct Select Tool", "Sélection directe", false},
+    {"Adobe Pen Tool", "Plume", false},
+    {"Adobe Eyedropper Tool", "Pipette", false},
+    {"Adobe Hand Tool", "Main", true, "glisser : faire défiler la vue"},
+    {"Adobe Zoom Tool", "Zoom", true, "clic : zoom avant — {option}-clic : zoom arrière"},
 };
 
 bool knownInfoVar(ai::int32 v) {
@@ -35,6 +40,7 @@ ToolService::ToolService(MessageSink& sink) : sink_(sink) {
         ai::ToolRecord record;
         record.title = host.title;
         record.tooltip = host.tooltip;
+        record.hint = host.hint;
         ai::ToolHandle handle = nullptr;
         add(nullptr, host.title, record, &handle);
         tools_.find(handle)->inPalette = host.implemented;
