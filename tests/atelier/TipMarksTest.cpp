@@ -120,7 +120,8 @@ TEST(TipMarks, ArePaintedOverTheDocumentOnly) {
     s.canvas().setFocus();
     QTest::keyClick(&s.canvas(), Qt::Key_Escape);
     EXPECT_EQ(pixel(), page);
-    for (const nlohmann::json& layer : s.dump()["layers"])
+    const nlohmann::json after = s.dump();
+    for (const nlohmann::json& layer : after["layers"])
         EXPECT_TRUE(layer["art"].empty()) << layer["title"];
 }
 
