@@ -21,7 +21,9 @@ struct HostTool {
     const char* hint = "";
 };
 constexpr HostTool kHostTools[] = {
-    {kSelectToolTitle, "Sélection", true},
+    {kSelectToolTitle, "Sélection", true,
+     "clic : sélectionner — {shift}-clic : ajouter ou retirer — glisser : déplacer (à 45° avec "
+     "{shift}) ou encadrer"},
     {"Adobe Direct Select Tool", "Sélection directe", false},
     {"Adobe Pen Tool", "Plume", false},
     {"Adobe Eyedropper Tool", "Pipette", false},

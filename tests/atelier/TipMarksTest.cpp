@@ -138,6 +138,10 @@ TEST(ToolHint, SaysTheCurrentToolsGesturesWithThisKeyboardsKeys) {
               QStringLiteral("clic : zoom avant — Windows-clic : zoom arrière"));
     s.window().selectTool("Adobe Hand Tool");
     EXPECT_EQ(s.window().toolHintLabel()->text(), QStringLiteral("glisser : faire défiler la vue"));
+    s.window().selectTool("Adobe Select Tool");
+    EXPECT_EQ(s.window().toolHintLabel()->text(),
+              QStringLiteral("clic : sélectionner — Maj-clic : ajouter ou retirer — glisser : "
+                             "déplacer (à 45° avec Maj) ou encadrer"));
 }
 
 } // namespace
