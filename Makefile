@@ -13,12 +13,13 @@ JOBS ?= $(shell nproc)
 BUILD ?= build
 ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
+COVERAGE_BUILD ?= build-cov
 # Seconds each fuzz target runs in `make fuzz`.
 FUZZ_TIME ?= 60
 FUZZ_TARGETS := svg script preferences interface
 FUZZ_PACKAGES := clang libclang-rt-14-dev
 
-.PHONY: all deps check-sources build build-asan test test-fast test-asan demo bench fuzz install format clean
+.PHONY: all deps check-sources build build-asan test test-fast test-asan demo bench fuzz fuzz-coverage install format clean
 
 all: build
 
@@ -78,6 +79,30 @@ fuzz: $(FUZZ_BUILD)/build.ninja
 			$(FUZZ_BUILD)/corpus/$$t fuzz/corpus/$$t || exit 1; \
 	done
 
+# The lines of each reader that its fuzz corpus reaches (what `make fuzz`
+# learned, the seeds and the regressions), by clang's source-based coverage.
+COVERED_svg := $(wildcard platform/svg/*.cpp)
+COVERED_script := platform/script/Tokenizer.cpp platform/script/Script.cpp
+COVERED_preferences := platform/prefs/PreferenceStore.cpp
+COVERED_interface := platform/toolkit/InterfaceFile.cpp
+
+$(COVERAGE_BUILD)/build.ninja: | deps
+	@scripts/deps.sh $(FUZZ_PACKAGES) llvm
+	CC=clang CXX=clang++ cmake -S . -B $(COVERAGE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+		-DCMAKE_CXX_FLAGS_DEBUG="-O1" -DCMAKE_CXX_FLAGS="-fprofile-instr-generate -fcoverage-mapping" \
+		-DCMAKE_EXE_LINKER_FLAGS="-fprofile-instr-generate" -DOVRETTES_FUZZ=ON \
+		-DOVRETTES_BENCHMARKS=OFF
+
+fuzz-coverage: $(COVERAGE_BUILD)/build.ninja
+	cmake --build $(COVERAGE_BUILD) -j $(JOBS) --target $(addprefix fuzz_,$(FUZZ_TARGETS))
+	$(foreach t,$(FUZZ_TARGETS),\
+		LLVM_PROFILE_FILE=$(COVERAGE_BUILD)/$(t).profraw $(COVERAGE_BUILD)/fuzz/fuzz_$(t) -runs=0 \
+			$(wildcard $(FUZZ_BUILD)/corpus/$(t) fuzz/corpus/$(t) fuzz/regressions/$(t)) \
+			> $(COVERAGE_BUILD)/$(t).log 2>&1 && \
+		llvm-profdata merge -sparse $(COVERAGE_BUILD)/$(t).profraw -o $(COVERAGE_BUILD)/$(t).profdata && \
+		echo "fuzz_$(t):" && llvm-cov report $(COVERAGE_BUILD)/fuzz/fuzz_$(t) \
+			-instr-profile=$(COVERAGE_BUILD)/$(t).profdata $(COVERED_$(t)) &&) true
+
 # The README's table of figures, with the date and the machine.
 bench: build
 	python3 scripts/bancs.py $(BUILD)
@@ -92,4 +117,4 @@ format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(COVERAGE_BUILD)
