@@ -759,7 +759,14 @@ void Document::transform(ArtId id, const ai::RealMatrix& m, ai::Real lineScale, 
         // Groups and foreign art hold nothing the transform changes but
         // `moved`: they are still written as they were read.
         const ai::ArtType type = art(a).type;
-        Art& node = type == ai::ArtType::Path || type == ai::ArtType::Text ? change(a) : edit(a);
+        // A text the host does not draw itself (its parts, its rotation) is
+        // drawn from the file's markup in the user space it was read in,
+        // moved: a transform leaves that markup as it was.
+        const SourceElement* source = art(a).source.get();
+        const bool fromMarkup = type == ai::ArtType::Text && source && !source->drawnByHost;
+        Art& node = type == ai::ArtType::Path || (type == ai::ArtType::Text && !fromMarkup)
+                        ? change(a)
+                        : edit(a);
         if (objects && type != ai::ArtType::Layer)
             node.moved = compose(by, node.moved);
         if (node.type == ai::ArtType::Path) {

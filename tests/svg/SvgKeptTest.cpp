@@ -200,6 +200,32 @@ TEST_F(SvgKeptTest, WhatTheDocumentMovesMovesWithWhatTheHostDoesNotHold) {
     }
 }
 
+// Texts the host shows only as the file has them (lines in parts, a
+// rotation), moved by the selection's arrow keys: saved, each is the file's
+// markup moved, nothing of it lost, and opened again it stands where it was
+// moved to.
+TEST_F(SvgKeptTest, MovedTextsTheHostDoesNotDrawKeepTheirMarkup) {
+    const std::string lines = "<text x='10' y='20' font-size='8'><tspan x='10' y='20'>Deux"
+                              "</tspan><tspan x='10' y='30'>lignes</tspan></text>";
+    const std::string turned = "<text x='10' y='60' font-size='8' "
+                               "transform='rotate(30 10 60)'>Penché</text>";
+    for (const std::string& text : {lines, turned}) {
+        Document doc = open(drawing(text));
+        const ArtId id = art(doc)[0];
+        const ai::RealPoint anchor = doc.art(id).text.anchor;
+        const std::string markup = doc.art(id).source->markup;
+        doc.transform(id, {1, 0, 0, 1, 1, 0}, 1, ai::kTransformObjects);
+        EXPECT_THAT(lostOnSave(doc), ::testing::IsEmpty()) << text;
+        const std::string svg = saved(doc);
+        EXPECT_THAT(svg, HasSubstr("<g ovr:role=\"placement\" transform=\"matrix(1 0 0 1 1 0)\">"));
+        EXPECT_THAT(svg, HasSubstr(markup));
+        const Document back = open(svg);
+        EXPECT_EQ(back.art(art(back)[0]).text.anchor, (ai::RealPoint{anchor.h + 1, anchor.v}))
+            << text;
+        EXPECT_EQ(saved(back), svg) << text;
+    }
+}
+
 // The picture of a clone alone carries its original from another layer,
 // what the original refers to there, and the style sheets of the layers;
 // each once, and not what the clone's own layer already holds.
