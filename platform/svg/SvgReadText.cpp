@@ -61,9 +61,8 @@ std::string Reader::collapse(std::string_view s, bool preserve) {
 int Reader::findFont(const Style& s) {
     if (fonts_.size() == 0 || s.fontFamilies.empty())
         return fonts_.fallback();
-    for (const std::string& family : s.fontFamilies) {
-        if (const int generic = fonts_.generic(family); generic >= 0)
-            return generic;
+    // The face of `family` nearest the style's weight and slant, or -1.
+    const auto nearest = [&](std::string_view family) {
         int best = -1, bestScore = 0;
         for (std::size_t i = 0; i < faces_.size(); ++i) {
             if (!sameFamily(faces_[i].family, family))
@@ -75,15 +74,23 @@ int Reader::findFont(const Style& s) {
                 bestScore = score;
             }
         }
-        if (best >= 0)
+        return best;
+    };
+    for (const std::string& family : s.fontFamilies) {
+        if (const int generic = fonts_.generic(family); generic >= 0)
+            return generic;
+        if (const int best = nearest(family); best >= 0)
             return best;
         if (int fullName = fonts_.indexOf(family); fullName >= 0)
             return fullName;
     }
-    notes_.add("replaced fonts missing from the font list by " +
-                   fonts_.at(fonts_.fallback())->fullName,
+    // A bold or italic text in a missing font stays bold or italic in the
+    // face that replaces it.
+    const int fallback = fonts_.fallback();
+    const int face = nearest(faces_[static_cast<std::size_t>(fallback)].family);
+    notes_.add("replaced fonts missing from the font list by " + fonts_.at(fallback)->fullName,
                s.fontFamilies.front());
-    return fonts_.fallback();
+    return face >= 0 ? face : fallback;
 }
 
 void Reader::text(pugi::xml_node n, ArtId parent, const Context& ctx) {

@@ -331,6 +331,29 @@ TEST_F(SvgForeignTest, TextOpensAsPointTextWithItsFontAndSize) {
     EXPECT_THAT(warnings[0], HasSubstr("Arial"));
 }
 
+// A missing font is replaced by the face of the host's default family that
+// keeps the text's weight and slant (moved, the text is written in it).
+TEST_F(SvgForeignTest, MissingFontsAreReplacedInTheirWeightAndSlant) {
+    struct Case {
+        const char* style;
+        const char* font;
+    };
+    const Case cases[] = {{"", "DejaVu Sans"},
+                          {"font-weight:bold", "DejaVu Sans Bold"},
+                          {"font-style:italic", "DejaVu Sans Oblique"},
+                          {"font-weight:bold;font-style:italic", "DejaVu Sans Bold Oblique"}};
+    for (const Case& c : cases) {
+        ASSERT_GE(testFonts().indexOf(c.font), 0) << "the test fonts are missing";
+        std::vector<ArtId> art = open(page("<text x='1' y='2' style=\"font-family:'Bitstream "
+                                           "Vera Sans';" +
+                                           std::string(c.style) + "\">A</text>"));
+        ASSERT_EQ(art.size(), 1u) << c.style;
+        EXPECT_EQ(doc->text(art[0]).chars.fontIndex, testFonts().indexOf(c.font)) << c.style;
+        ASSERT_EQ(warnings.size(), 1u) << c.style;
+        EXPECT_THAT(warnings[0], HasSubstr("Bitstream Vera Sans"));
+    }
+}
+
 // A generic family takes the font fontconfig chooses for it, and is no
 // missing font; no family at all is the host's default.
 TEST_F(SvgForeignTest, GenericFamiliesOpenInFontconfigsChoice) {
