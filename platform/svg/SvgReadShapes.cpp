@@ -139,9 +139,9 @@ void Reader::made(pugi::xml_node n, ArtId parent, const Context& ctx, const ai::
     keep(id, n, ctx, true);
 }
 
-std::optional<ai::RealRect> Reader::drawnBounds(pugi::xml_node n, const Matrix& ctm,
-                                                int depth) const {
-    if (depth > 16)
+std::optional<ai::RealRect> Reader::drawnBounds(pugi::xml_node n, const Matrix& ctm, int depth,
+                                                int& budget) const {
+    if (depth > 16 || --budget < 0)
         return std::nullopt;
     const std::string_view name = split(n.name()).local;
     Matrix m = ctm * parseTransform(value(n, "transform")).value_or(Matrix{});
@@ -165,7 +165,7 @@ std::optional<ai::RealRect> Reader::drawnBounds(pugi::xml_node n, const Matrix& 
                        1,
                        length(n, "x", viewport_.x).value_or(0),
                        length(n, "y", viewport_.y).value_or(0)};
-        return drawnBounds(it->second, m, depth + 1);
+        return drawnBounds(it->second, m, depth + 1, budget);
     }
     if (name == "image" || name == "foreignObject" || name == "svg") {
         const double x = length(n, "x", viewport_.x).value_or(0);
@@ -184,7 +184,7 @@ std::optional<ai::RealRect> Reader::drawnBounds(pugi::xml_node n, const Matrix& 
                 add(p);
     for (pugi::xml_node c : n.children())
         if (c.type() == pugi::node_element)
-            if (std::optional<ai::RealRect> r = drawnBounds(c, m, depth + 1))
+            if (std::optional<ai::RealRect> r = drawnBounds(c, m, depth + 1, budget))
                 widen(box, *r);
     return box;
 }

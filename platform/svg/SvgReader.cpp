@@ -473,8 +473,9 @@ void Reader::foreign(pugi::xml_node n, ArtId parent, const Context& ctx, bool dr
         notes_.add("kept as in the file, not editable: " +
                    (why.empty() ? std::string(what) + " (<" + kind + ">)" : why));
     }
+    int budget = 10000;
     const ArtId id = doc_.newForeign(ai::PaintOrder::InsideOnTop, parent, kind,
-                                     draws ? drawnBounds(n, ctx.ctm, 0) : std::nullopt);
+                                     draws ? drawnBounds(n, ctx.ctm, 0, budget) : std::nullopt);
     describe(id, n, *ctx.scope, ctx.style, true);
     std::shared_ptr<SourceElement> s = source(n, ctx.ctm, ctx.ctm, true);
     s->drawnByHost = !draws;

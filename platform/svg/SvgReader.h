@@ -127,8 +127,10 @@ private:
     // something on the page (a warning names it, or `why`).
     void foreign(pugi::xml_node n, ArtId parent, const Context& ctx, bool draws,
                  const std::string& why = {});
-    // Roughly where an element draws, for foreign art.
-    std::optional<ai::RealRect> drawnBounds(pugi::xml_node n, const Matrix& ctm, int depth) const;
+    // Roughly where an element draws, for foreign art, from at most `budget`
+    // elements (clones of clones would multiply them without end).
+    std::optional<ai::RealRect> drawnBounds(pugi::xml_node n, const Matrix& ctm, int depth,
+                                            int& budget) const;
     std::shared_ptr<SourceElement> source(pugi::xml_node n, const Matrix& outer,
                                           const Matrix& inside, bool whole) const;
     // Gives the art its source: `whole` for leaves, written back whole.

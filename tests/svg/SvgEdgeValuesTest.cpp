@@ -313,5 +313,29 @@ INSTANTIATE_TEST_SUITE_P(
                       "width='100' height='100' viewBox='1e308 0 1e-10 1e-10'",
                       "width='1e400' height='100'"));
 
+// Clones of a group that holds clones of itself: where they draw is
+// estimated from a bounded number of elements, not from every one of the
+// 4^16 paths through them, and still holds the group's own square.
+TEST(SvgClones, ClonesOfClonesAreBoundedByWhatTheyShow) {
+    testing::FakeMeasurer measurer;
+    std::string clones;
+    for (int i = 0; i < 4; ++i)
+        clones += "<use xlink:href='#a'/>";
+    const SvgOpened opened = readSvg(
+        "<svg xmlns='http://www.w3.org/2000/svg' xmlns:xlink='http://www.w3.org/1999/xlink' "
+        "width='100' height='100'><g id='a'>" +
+            clones + "<rect width='10' height='10'/></g></svg>",
+        "clones.svg", measurer, testFonts());
+    ASSERT_TRUE(opened.document) << opened.error;
+    const Document& doc = *opened.document;
+    const std::vector<ArtId> group = doc.children(doc.children(doc.layerAt(0).group).at(0));
+    ASSERT_EQ(group.size(), 5u);
+    const Art& clone = doc.art(group.back());
+    ASSERT_EQ(clone.foreignKind, "use");
+    ASSERT_TRUE(clone.foreignBounds);
+    EXPECT_LE(clone.foreignBounds->left, 0);
+    EXPECT_GE(clone.foreignBounds->right, 10);
+}
+
 } // namespace
 } // namespace platform
