@@ -7,7 +7,7 @@ PACKAGES := build-essential cmake ninja-build pkg-config \
 	libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core \
 	qt6-base-dev qt6-multimedia-dev libsndfile1-dev libgl-dev clang-format python3 \
 	adwaita-icon-theme tango-icon-theme libwacom-common inkscape-tutorials aisleriot \
-	desktop-file-utils qt6-translations-l10n poppler-utils
+	desktop-file-utils qt6-translations-l10n poppler-utils xvfb openbox x11-utils xdotool
 
 JOBS ?= $(shell nproc)
 BUILD ?= build

@@ -34,11 +34,13 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
 #include <QUrl>
 
+#include <algorithm>
 #include <cstdio>
 #include <iostream>
 
@@ -154,6 +156,7 @@ MainWindow::MainWindow(Atelier& atelier, DesktopSettings& settings, QWidget* par
     statusBar()->addPermanentWidget(zoom_);
 
     toolkit_->setOptionKey(settings_.optionKey());
+    toolkit_->setOwnerWindow(this);
     toolkit_->setAfterGesture([this] { afterAction(); });
     DocumentCanvas& canvas = area_->canvas();
     connect(&canvas, &DocumentCanvas::gestureStarted, this, [this] { atelier_.history().hold(); });
@@ -263,9 +266,10 @@ void MainWindow::syncPanels() {
         if (!window) {
             window = new PanelWindow(panels, ref, *toolkit_, this);
             window->afterAction = [this] { afterAction(); };
-            // A new panel floats beside the document window's top right corner.
-            window->move(geometry().right() - window->width() - 260, geometry().top() + 80);
         }
+        // Where it first shows, with the window laid out: beside the page.
+        if (isVisible() && panels.panel(ref)->shown && placed_.insert(ref).second)
+            window->move(panelPlace(window->size()));
         window->sync();
     }
 }
@@ -282,6 +286,29 @@ QString MainWindow::toolHint() const {
         .replace(QLatin1String("{command}"), tr("Ctrl"))
         .replace(QLatin1String("{option}"), meta ? tr("Windows") : tr("Alt"))
         .replace(QLatin1String("{control}"), meta ? tr("Alt") : tr("Windows"));
+}
+
+QPoint MainWindow::panelPlace(QSize size) const {
+    constexpr int kGap = 12;
+    // A window manager's frame around the panel, roughly.
+    const QSize framed = size + QSize(8, 32);
+    const DocumentCanvas& c = canvas();
+    const QRect area(c.mapToGlobal(QPoint(0, 0)), c.size());
+    const QRect sheet = c.pageRect().toAlignedRect();
+    const QRect page(c.mapToGlobal(sheet.topLeft()), sheet.size());
+    const QRect frame = frameGeometry();
+    const QRect desk = screen() ? screen()->availableGeometry() : area;
+    const int top = std::max(page.top(), area.top());
+    const std::pair<QPoint, QRect> places[] = {
+        {{page.right() + kGap, top}, area},
+        {{page.left() - kGap - framed.width(), top}, area},
+        {{frame.right() + kGap, area.top()}, desk},
+        {{frame.left() - kGap - framed.width(), area.top()}, desk},
+    };
+    for (const auto& [at, within] : places)
+        if (within.contains(QRect(at, framed)))
+            return at;
+    return {area.right() - framed.width(), area.top()};
 }
 
 void MainWindow::syncStatus() {
@@ -823,6 +850,21 @@ bool MainWindow::deselectAll() {
 void MainWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     syncPanels(); // the panels show with the window
+    // An X11 window manager reads a window's owner (WM_TRANSIENT_FOR) when
+    // the window maps, and this window maps after this event, after its
+    // panels: mapped again once it is, they are kept above it.
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            for (auto& [ref, window] : panels_)
+                if (window->isVisible()) {
+                    window->hide();
+                    window->show();
+                }
+        },
+        Qt::QueuedConnection);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

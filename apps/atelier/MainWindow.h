@@ -14,6 +14,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 class QActionGroup;
@@ -96,6 +97,10 @@ public:
     QMenu* recentMenu() const { return recent_; }
     // The toggle that makes the Meta key Option (and Alt Control).
     QAction* optionKeyToggle() const { return optionMeta_; }
+    // Where a panel of this size first opens: beside the page in the
+    // canvas, else beside this window on its screen where there is room;
+    // over the canvas's top right corner only when there is none.
+    QPoint panelPlace(QSize size) const;
     // The floating window of the plug-in panel with this identifier; null for none.
     PanelWindow* panelWindow(const std::string& id) const;
     // The messages shown to the user, oldest first.
@@ -144,6 +149,7 @@ private:
     QActionGroup* toolActions_;
     std::map<ai::ToolHandle, QAction*> toolButtons_;
     std::map<ai::PanelRef, PanelWindow*> panels_;
+    std::set<ai::PanelRef> placed_; // the panels that have been shown
     QLabel* info_;
     QLabel* hint_;
     QLabel* zoom_;

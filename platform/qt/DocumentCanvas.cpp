@@ -273,15 +273,20 @@ void DocumentCanvas::refresh() {
     update(region);
 }
 
+QRectF DocumentCanvas::pageRect() const {
+    const Document& doc = host_.document();
+    const ai::RealRect p = page(doc);
+    return viewTransform(doc.view())
+        .mapRect(QRectF(QPointF(p.left, p.bottom), QPointF(p.right, p.top)));
+}
+
 void DocumentCanvas::paintEvent(QPaintEvent* event) {
     Document& doc = host_.document();
     if (!picture_.upToDate(doc))
         refresh();
     QPainter painter(this);
     const bool dark = host_.theme().dark();
-    const ai::RealRect p = page(doc);
-    const QRectF sheet = viewTransform(doc.view())
-                             .mapRect(QRectF(QPointF(p.left, p.bottom), QPointF(p.right, p.top)));
+    const QRectF sheet = pageRect();
     auto ground = [&](QPainter& onto, const QRect& area) {
         onto.fillRect(area, dark ? QColor(0x3a, 0x3a, 0x3a) : QColor(0xd8, 0xd8, 0xd8));
         onto.fillRect(sheet.translated(3, 3), QColor(0, 0, 0, 60));

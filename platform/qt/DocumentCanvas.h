@@ -43,6 +43,8 @@ public:
     void documentReplaced();
     // The document's page, in document points.
     static ai::RealRect page(const Document& doc);
+    // Where the page lies in this widget, view pixels.
+    QRectF pageRect() const;
 
     // The view. Zooms are kept between 2 % and 6400 %.
     void setZoom(double zoom);

@@ -11,6 +11,7 @@
 #include <QResizeEvent>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -54,6 +55,16 @@ public:
         setFont(small);
     }
 
+    // Transient for the document window, as its panels are.
+    void belongToOwner() {
+        const QWidget* owner = toolkit_.ownerWindow();
+        if (!owner || !owner->windowHandle())
+            return;
+        winId();
+        if (windowHandle()->transientParent() != owner->windowHandle())
+            windowHandle()->setTransientParent(owner->windowHandle());
+    }
+
     void sync() {
         syncing_ = true;
         setWindowTitle(QString::fromStdString(window_.title()));
@@ -69,6 +80,8 @@ public:
             hide();
             setWindowModality(modality);
         }
+        if (visible)
+            belongToOwner();
         setVisible(visible);
         if (visible && window_.isKeyWindow()) {
             raise();

@@ -87,6 +87,11 @@ public:
         return platform::modifierBits(modifiers, optionKey_);
     }
 
+    // The document window: the dialogs are transient for it, so that a
+    // window manager keeps them above it.
+    void setOwnerWindow(QWidget* owner) { owner_ = owner; }
+    QWidget* ownerWindow() const { return owner_; }
+
     // Ends the modal runs waiting for events (the application quits).
     void abortModalRuns() { quitting_ = true; }
     bool runNextEvent() override;
@@ -120,6 +125,7 @@ private:
     std::map<const ToolkitWindow*, QPointer<DialogWindow>> windows_;
     CursorCache cursors_;
     QPointer<QWidget> hovered_;
+    QPointer<QWidget> owner_;
     OptionKey optionKey_ = OptionKey::Alt;
 
     std::set<const Widget*> pendingViews_;
