@@ -14,6 +14,13 @@
 #include <cstdlib>
 #include <iostream>
 
+// Qt's xcb platform reaches the session bus through libdbus, which keeps a
+// buffer for the whole program; the leak checker of the sanitizer build is
+// told so (nothing of ours is hidden).
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\n";
+}
+
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     const platform::TemporaryFolder config("ovrettes-config");
