@@ -37,8 +37,10 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QStyle>
+#include <QTimer>
 #include <QToolBar>
 #include <QUrl>
+#include <QWindow>
 
 #include <algorithm>
 #include <cstdio>
@@ -851,20 +853,24 @@ void MainWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     syncPanels(); // the panels show with the window
     // An X11 window manager reads a window's owner (WM_TRANSIENT_FOR) when
-    // the window maps, and this window maps after this event, after its
-    // panels: mapped again once it is, they are kept above it.
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+    // the window maps, and this window maps after its panels: once the
+    // manager shows it (it is exposed), they are mapped again, and kept above.
+    if (QGuiApplication::platformName() != QLatin1String("xcb") || remapped_)
         return;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            for (auto& [ref, window] : panels_)
-                if (window->isVisible()) {
-                    window->hide();
-                    window->show();
-                }
-        },
-        Qt::QueuedConnection);
+    auto* wait = new QTimer(this);
+    connect(wait, &QTimer::timeout, this, [this, wait] {
+        if (!windowHandle() || !windowHandle()->isExposed())
+            return;
+        wait->deleteLater();
+        wait->stop();
+        remapped_ = true;
+        for (auto& [ref, window] : panels_)
+            if (window->isVisible()) {
+                window->hide();
+                window->show();
+            }
+    });
+    wait->start(50);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -164,6 +164,7 @@ private:
     QAction* optionMeta_ = nullptr;
     QStringList messages_;
     bool closing_ = false;
+    bool remapped_ = false;      // the panels mapped again after this window (X11)
     double pngResolution_ = 150; // the last one chosen
 };
 
