@@ -132,6 +132,12 @@ void Reader::text(pugi::xml_node n, ArtId parent, const Context& ctx) {
         here.kept.push_back("the parts of texts (<tspan>)");
         lost.push_back("the parts of a text (<tspan>)");
     }
+    // The host's texts are filled only: an outlined one shows as the file
+    // draws it.
+    if (s.stroke.kind != Paint::Kind::None) {
+        here.kept.push_back("the outlines of texts");
+        lost.push_back("the outline of a text");
+    }
     if (n.find_node([](pugi::xml_node c) { return c.type() == pugi::node_comment; }))
         lost.push_back("the comments inside a text");
     for (std::size_t i = ctx.kept.size(); i < here.kept.size(); ++i)

@@ -201,7 +201,7 @@ TEST_F(SvgKeptTest, WhatTheDocumentMovesMovesWithWhatTheHostDoesNotHold) {
 }
 
 // Texts the host shows only as the file has them (lines in parts, a
-// rotation), moved by the selection's arrow keys: saved, each is the file's
+// rotation, an outline), moved by the selection's arrow keys: saved, each is the file's
 // markup moved, nothing of it lost, and opened again it stands where it was
 // moved to.
 TEST_F(SvgKeptTest, MovedTextsTheHostDoesNotDrawKeepTheirMarkup) {
@@ -209,7 +209,9 @@ TEST_F(SvgKeptTest, MovedTextsTheHostDoesNotDrawKeepTheirMarkup) {
                               "</tspan><tspan x='10' y='30'>lignes</tspan></text>";
     const std::string turned = "<text x='10' y='60' font-size='8' "
                                "transform='rotate(30 10 60)'>Penché</text>";
-    for (const std::string& text : {lines, turned}) {
+    const std::string outlined = "<text x='10' y='80' font-size='8' fill='none' "
+                                 "stroke='#7f7f7f'>A</text>";
+    for (const std::string& text : {lines, turned, outlined}) {
         Document doc = open(drawing(text));
         const ArtId id = art(doc)[0];
         const ai::RealPoint anchor = doc.art(id).text.anchor;
