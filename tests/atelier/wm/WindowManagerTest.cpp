@@ -44,7 +44,10 @@ void expectAboveTheClickedWindow(Session& s, QWidget& floating) {
                      std::to_string(at.x()), std::to_string(at.y()), "click", "1"});
     ASSERT_TRUE(QTest::qWaitFor([&] { return active(s.window()); }, kLimit))
         << "openbox did not activate the clicked document window";
-    EXPECT_TRUE(above(floating, s.window())) << floating.windowTitle().toStdString();
+    // The raise and the restacking of its transients may reach the server
+    // after the activation.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return above(floating, s.window()); }, kLimit))
+        << floating.windowTitle().toStdString();
 }
 
 TEST(WindowManager, ThePanelStaysAboveTheDocumentWindowBesideThePage) {
