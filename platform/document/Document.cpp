@@ -378,6 +378,11 @@ void Document::setSource(ArtId id, std::shared_ptr<const SourceElement> source) 
     changed();
 }
 
+void Document::replaceSource(ArtId id, std::shared_ptr<const SourceElement> source) {
+    edit(id).source = std::move(source);
+    changed();
+}
+
 void Document::setPage(Page page) {
     data_.page = std::move(page);
     touchAll();
@@ -598,7 +603,7 @@ ArtId Document::copyArt(const Document& from, ArtId id, ai::PaintOrder order, Ar
         Art& a = n.copy;
         a.parent = a.firstChild = a.lastChild = a.next = a.prior = ArtId::None;
         a.userAttr &= ~ai::kArtSelected;
-        if (a.type != ai::ArtType::Foreign) {
+        if (a.type != ai::ArtType::Foreign && !(a.source && !a.source->drawnByHost)) {
             a.source.reset();
             a.asRead = false;
         }

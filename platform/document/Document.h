@@ -245,6 +245,9 @@ public:
     // What the file held for the art, now written back as it came until it
     // changes (any setter below, a transform).
     void setSource(ArtId id, std::shared_ptr<const SourceElement> source);
+    // The same element told again (a copy's, under other XML ids): whether
+    // the art changed since it was read stays as it was.
+    void replaceSource(ArtId id, std::shared_ptr<const SourceElement> source);
     // The layer that newArt with these arguments would put art into.
     LayerId targetLayer(ai::PaintOrder order, ArtId prep) const;
     // Removes the art and everything inside it. A layer's group goes only with
@@ -281,7 +284,10 @@ public:
     // Copies `id` of `from` (this document or another) and everything inside
     // it, placed as newArt places art, and returns the copy. The copies are
     // new art, not selected: what a file held for the original (its element
-    // and ids) is not theirs, except for foreign art, which is nothing else.
+    // and ids) is not theirs, except for foreign art, which is nothing else,
+    // and art only a real SVG renderer draws (gradients, clips…), which would
+    // lose it. Those keep the original's XML ids: the caller gives them
+    // their own where they would clash.
     ArtId copyArt(const Document& from, ArtId id, ai::PaintOrder order, ArtId prep);
 
     // Paths (kWrongTypeErr for other art). Here and for text anchors and

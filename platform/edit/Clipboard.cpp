@@ -1,5 +1,6 @@
 #include "platform/edit/Clipboard.h"
 
+#include "platform/edit/CopiedIds.h"
 #include "platform/edit/Selection.h"
 #include "platform/svg/Svg.h"
 
@@ -14,7 +15,9 @@ namespace {
 // Art directly under the root: other editors paste a layer as a layer.
 std::string withoutLayers(const std::string& svg) {
     pugi::xml_document xml;
-    if (!xml.load_buffer(svg.data(), svg.size(), pugi::parse_full))
+    // Spaces between elements are kept and nothing is indented anew: the
+    // markup of art kept as read is copied exactly (a space in a text shows).
+    if (!xml.load_buffer(svg.data(), svg.size(), pugi::parse_full | pugi::parse_ws_pcdata))
         return svg;
     pugi::xml_node root = xml.document_element();
     for (pugi::xml_node layer = root.first_child(); layer;) {
@@ -31,7 +34,7 @@ std::string withoutLayers(const std::string& svg) {
         layer = next;
     }
     std::ostringstream out;
-    xml.save(out, "  ", pugi::format_default, pugi::encoding_utf8);
+    xml.save(out, "", pugi::format_raw, pugi::encoding_utf8);
     return out.str();
 }
 
@@ -109,6 +112,7 @@ Pasted pasteSvg(Document& doc, std::string_view text, const FontCatalog& fonts,
         doc.transform(copy, m, 1, ai::kTransformObjects);
         out.art.insert(out.art.begin(), copy);
     }
+    settleCopiedIds(doc, out.art, &drawing.page());
     setSelection(doc, out.art);
     return out;
 }

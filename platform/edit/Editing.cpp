@@ -43,6 +43,7 @@ template <typename Action> bool Editing::tellingSelection(Action action) {
 void Editing::press(ai::RealPoint at, ai::int32 modifiers, double tolerance) {
     start_ = cursor_ = at;
     moved_ = {0, 0};
+    pressed_ = true;
     extend_ = shift(modifiers);
     tellingSelection([&] {
         const ArtId hit = artAt(doc_, at, tolerance);
@@ -91,6 +92,7 @@ void Editing::release(ai::RealPoint at, ai::int32 modifiers) {
         });
     }
     gesture_ = Gesture::None;
+    pressed_ = false;
 }
 
 std::optional<ai::RealRect> Editing::band() const {

@@ -38,6 +38,8 @@ public:
     void release(ai::RealPoint at, ai::int32 modifiers);
     // The rubber band's rectangle while one is dragged.
     std::optional<ai::RealRect> band() const;
+    // From a press to its release.
+    bool pressed() const { return pressed_; }
 
     // --- Édition. Each returns false, changing nothing, when it has nothing
     // to act on (no selection, nothing to select or deselect).
@@ -68,6 +70,7 @@ private:
     ai::RealPoint moved_; // how far the selection has moved in this drag
     ai::RealPoint cursor_;
     bool extend_ = false;
+    bool pressed_ = false;
     std::string ownClipboard_;
 };
 

@@ -1,5 +1,7 @@
 #include "platform/edit/Selection.h"
 
+#include "platform/edit/CopiedIds.h"
+
 #include <algorithm>
 #include <unordered_set>
 
@@ -128,6 +130,7 @@ bool duplicateSelection(Document& doc, ai::RealPoint offset) {
         doc.transform(copy, m, 1, ai::kTransformObjects);
         copies.push_back(copy);
     }
+    settleCopiedIds(doc, copies, nullptr);
     if (!art.empty())
         setSelection(doc, copies);
     return !art.empty();

@@ -316,6 +316,13 @@ ai::Err Host::selectTool(const std::string& title) {
 
 ai::Err Host::cancelTool() {
     impl_->pressMarks.clear();
+    // Escape with the selection tool deselects, as in every vector editor,
+    // but leaves a gesture under way alone.
+    if (selectionToolCurrent()) {
+        if (!impl_->editing.pressed())
+            impl_->editing.deselectAll();
+        return ai::kNoErr;
+    }
     const ai::Err e = impl_->tools.reselect();
     impl_->toolkit.processEvents();
     return e;

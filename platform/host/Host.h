@@ -82,7 +82,8 @@ public:
     ai::Err selectTool(const std::string& title);
     // Whether the current tool is the host's own selection tool.
     bool selectionToolCurrent();
-    // Escape over the document: the current tool gives up what it was doing.
+    // Escape over the document: the current tool gives up what it was doing;
+    // with the host's selection tool, between gestures, nothing is selected.
     ai::Err cancelTool();
     ai::Err chooseMenu(const std::string& text);
     void setDarkTheme(bool dark);

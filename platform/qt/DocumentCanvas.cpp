@@ -555,7 +555,8 @@ void DocumentCanvas::keyPressEvent(QKeyEvent* event) {
         }
         return;
     }
-    if (event->key() == Qt::Key_Escape && !pressed_ && hostTool() == HostTool::None &&
+    if (event->key() == Qt::Key_Escape && !pressed_ &&
+        (hostTool() == HostTool::None || hostTool() == HostTool::Select) &&
         !toolkit_.modalRunning()) {
         try {
             host_.cancelTool();

@@ -78,6 +78,21 @@ TEST(Selection, AClickSelectsTheLabelWholeAndItsBoundsAreDrawn) {
     EXPECT_EQ(s.canvas().grab().toImage().pixel(corner), before.pixel(corner));
 }
 
+TEST(Selection, EscapeDeselectsAndTheBoundsGo) {
+    Labelled s;
+    QApplication::processEvents();
+    const QImage before = s.canvas().grab().toImage();
+    QTest::mouseClick(&s.canvas(), Qt::LeftButton, Qt::NoModifier, s.onLeader);
+    ASSERT_EQ(s.selected().size(), 1u);
+    const ai::RealRect box = *platform::selectionBounds(s.host().document());
+    const QPoint corner = s.pixel({(box.left + box.right) / 2, box.top}) + QPoint(0, -2);
+    QTest::keyClick(&s.canvas(), Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_TRUE(s.selected().empty());
+    EXPECT_EQ(s.canvas().grab().toImage().pixel(corner), before.pixel(corner));
+    EXPECT_EQ(labelCount(s), 1u);
+}
+
 TEST(Selection, ARubberBandSelectsTheLabel) {
     Labelled s;
     s.drawLabel(QPoint(150, 400), QPoint(200, 450)); // with the selection tool: a band

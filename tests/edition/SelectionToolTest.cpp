@@ -36,6 +36,22 @@ TEST_F(Edition, ShiftClickAddsAndTakesOut) {
     EXPECT_THAT(Selected(), ElementsAre(b));
 }
 
+// Escape deselects between gestures; in the middle of a drag it leaves the
+// selection that is being moved alone.
+TEST_F(Edition, EscapeDeselectsButNotDuringAGesture) {
+    const ArtId a = Square(100, 100, 20, "a");
+    Click({110, 110});
+    Press({110, 110});
+    Drag({130, 110});
+    host_.cancelTool();
+    EXPECT_THAT(Selected(), ElementsAre(a));
+    Release({130, 110});
+    EXPECT_EQ(Doc().bounds(a)->left, 120);
+    host_.cancelTool();
+    EXPECT_THAT(Selected(), IsEmpty());
+    EXPECT_EQ(Doc().bounds(a)->left, 120);
+}
+
 TEST_F(Edition, TheRubberBandSelectsWhatItMeets) {
     const ArtId a = Square(100, 100, 20, "a");
     const ArtId b = Square(200, 100, 20, "b");
