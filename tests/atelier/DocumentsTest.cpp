@@ -2,6 +2,7 @@
 // changes; a broken file or a failed save says so and loses nothing.
 
 #include "AtelierFixture.h"
+#include "tests/support/FileText.h"
 
 #include <QCloseEvent>
 
@@ -10,10 +11,7 @@
 namespace atelier_test {
 namespace {
 
-std::string readFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
+using test_files::readFile;
 
 TEST(Documents, ASavedDocumentOpensAsItWas) {
     Session s;

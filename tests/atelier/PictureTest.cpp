@@ -233,6 +233,22 @@ std::string firstDifference(const QImage& a, const QImage& b) {
     return {};
 }
 
+// Sends a mouse event to the canvas, the button held while a gesture is
+// under way, and paints only the damage it reported over `kept`, as a
+// window system keeps the canvas.
+void sendAndRepaintDamage(Session& s, QImage& kept, QEvent::Type type, QPoint at) {
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    const bool down = type == QEvent::MouseButtonPress ||
+                      (type == QEvent::MouseMove && s.canvas().gestureUnderWay());
+    const Qt::MouseButtons held = down ? Qt::LeftButton : Qt::NoButton;
+    QMouseEvent event(type, QPointF(at), s.canvas().mapToGlobal(QPointF(at)), button, held,
+                      Qt::NoModifier);
+    QApplication::sendEvent(&s.canvas(), &event);
+    // render() puts the region's top left corner at the offset given.
+    const QRegion& damage = s.canvas().lastDamage();
+    s.canvas().render(&kept, damage.boundingRect().topLeft(), damage);
+}
+
 // The canvas as a window system keeps it: a full paint at first, then after
 // each event only the damage painted over what was there. After labels'
 // presses, drags, releases and the hover over them, every pixel equals a
@@ -247,18 +263,7 @@ TEST(Picture, RepaintingOnlyTheDamageGivesTheFullPicture) {
     s.canvas().refresh();
     QImage kept = s.canvas().grab().toImage();
 
-    auto send = [&](QEvent::Type type, QPoint at) {
-        const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-        const bool down = type == QEvent::MouseButtonPress ||
-                          (type == QEvent::MouseMove && s.canvas().gestureUnderWay());
-        const Qt::MouseButtons held = down ? Qt::LeftButton : Qt::NoButton;
-        QMouseEvent event(type, QPointF(at), s.canvas().mapToGlobal(QPointF(at)), button, held,
-                          Qt::NoModifier);
-        QApplication::sendEvent(&s.canvas(), &event);
-        // render() puts the region's top left corner at the offset given.
-        const QRegion& damage = s.canvas().lastDamage();
-        s.canvas().render(&kept, damage.boundingRect().topLeft(), damage);
-    };
+    auto send = [&](QEvent::Type type, QPoint at) { sendAndRepaintDamage(s, kept, type, at); };
     // The first label makes the labels' layer, which repaints everything.
     for (const QPoint& from : {QPoint(330, 380), QPoint(250, 330)}) {
         send(QEvent::MouseMove, from);
@@ -292,15 +297,7 @@ TEST(Picture, ArtInFrontOfTheChangingLabelStaysInFront) {
 
     bool fromBackdrop = false;
     auto send = [&](QEvent::Type type, QPoint at) {
-        const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-        const bool down = type == QEvent::MouseButtonPress ||
-                          (type == QEvent::MouseMove && s.canvas().gestureUnderWay());
-        const Qt::MouseButtons held = down ? Qt::LeftButton : Qt::NoButton;
-        QMouseEvent event(type, QPointF(at), s.canvas().mapToGlobal(QPointF(at)), button, held,
-                          Qt::NoModifier);
-        QApplication::sendEvent(&s.canvas(), &event);
-        const QRegion& damage = s.canvas().lastDamage();
-        s.canvas().render(&kept, damage.boundingRect().topLeft(), damage);
+        sendAndRepaintDamage(s, kept, type, at);
         fromBackdrop = fromBackdrop || s.canvas().picture().hasBackdrop();
     };
     auto label = [&](QPoint from) {

@@ -1,4 +1,5 @@
 #include "platform/document/Document.h"
+#include "tests/document/ErrorCode.h"
 #include "tests/document/FakeMeasurer.h"
 
 #include <gmock/gmock.h>
@@ -12,15 +13,6 @@ using ::testing::ElementsAreArray;
 
 ai::PathSegment at(ai::Real h, ai::Real v) {
     return {{h, v}, {h, v}, {h, v}, true};
-}
-
-ai::Err codeOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const ai::Error& e) {
-        return e.code();
-    }
-    return ai::kNoErr;
 }
 
 class DocumentTest : public ::testing::Test {

@@ -3,6 +3,7 @@
 
 #include "platform/document/Bezier.h"
 #include "platform/document/Document.h"
+#include "tests/document/ErrorCode.h"
 #include "tests/document/FakeMeasurer.h"
 
 #include <gtest/gtest.h>
@@ -17,15 +18,6 @@ namespace {
 constexpr float kInf = std::numeric_limits<float>::infinity();
 constexpr float kNan = std::numeric_limits<float>::quiet_NaN();
 constexpr float kMax = std::numeric_limits<float>::max();
-
-ai::Err codeOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const ai::Error& e) {
-        return e.code();
-    }
-    return ai::kNoErr;
-}
 
 class NonFinite : public ::testing::Test {
 protected:

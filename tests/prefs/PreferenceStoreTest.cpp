@@ -3,6 +3,7 @@
 #include "platform/core/TemporaryFolder.h"
 
 #include "platform/core/SuiteRegistry.h"
+#include "tests/support/FileText.h"
 
 #include <gtest/gtest.h>
 
@@ -24,16 +25,8 @@ using platform::PreferenceStore;
 
 constexpr const char* kPrefix = "BrenxOvr";
 
-std::string readFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-void writeFile(const fs::path& p, const std::string& text) {
-    std::ofstream(p, std::ios::binary) << text;
-}
+using test_files::readFile;
+using test_files::writeFile;
 
 class Prefs : public ::testing::Test {
 protected:

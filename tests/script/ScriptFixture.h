@@ -7,6 +7,7 @@
 #include "platform/core/TemporaryFolder.h"
 #include "platform/host/Host.h"
 #include "platform/script/ScriptPlayer.h"
+#include "tests/support/FileText.h"
 
 #include <gtest/gtest.h>
 
@@ -34,12 +35,7 @@ private:
     std::filesystem::path path_;
 };
 
-inline std::string readFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using test_files::readFile;
 
 // The journal of the installed `ovrettes jouer` playing `script` with the
 // project's plug-in, the test fonts and the preference file "p.json" of

@@ -6,6 +6,7 @@
 #include "platform/core/TemporaryFolder.h"
 #include "platform/document/Dump.h"
 #include "tests/document/FakeMeasurer.h"
+#include "tests/support/FileText.h"
 
 #include <gmock/gmock.h>
 
@@ -24,16 +25,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string readFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-void writeFile(const fs::path& p, const std::string& text) {
-    std::ofstream(p, std::ios::binary) << text;
-}
+using test_files::readFile;
+using test_files::writeFile;
 
 std::vector<std::string> namesIn(const fs::path& folder) {
     std::vector<std::string> names;
